@@ -1,0 +1,24 @@
+// Named text values (CompanyName, FileVersion, ...) from the version resource
+// of a file, in the language and code page its translation table names first.
+// The About box asks for ten keys at once; the update dialog asks for the
+// FileVersion alone. Every failure is an outcome or an absent value.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace varolis {
+
+enum class VersionReadOutcome { FileMissing, NoVersionInfo, NoTranslation, StringsRead };
+
+struct VersionStrings {
+    VersionReadOutcome outcome;
+    std::vector<std::optional<std::string>> values;  // one per key, UTF-8
+};
+
+VersionStrings ReadVersionStrings(const std::filesystem::path& path, const std::vector<std::string>& keys);
+std::optional<std::string> ReadFileVersion(const std::filesystem::path& path);  // nullopt: not found
+
+}  // namespace varolis

@@ -1,0 +1,19 @@
+// The desktop's "open": a web address or a document opens in its default
+// application, an executable file is started. The call hands the target over
+// and waits for no answer. Tests install a handler so that nothing is launched.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace varolis {
+
+void ShellOpen(const QString& target);
+
+using ShellOpenHandler = std::function<void(const QString& target)>;
+// Replaces what ShellOpen does; an empty handler restores the desktop's own.
+// Returns the handler that was installed before.
+ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler);
+
+}  // namespace varolis
