@@ -1,0 +1,113 @@
+#include "app/ResistorBands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+namespace varolis {
+
+constexpr std::array<Colour, 10> BandColours{
+    0x000000,  // black
+    0x000080,  // brown
+    0x0000FF,  // red
+    0x0080FF,  // orange
+    0x00FFFF,  // yellow
+    0x008000,  // green
+    0xFF0000,  // blue
+    0x800080,  // violet
+    0x808080,  // grey
+    0xFFFFFF,  // white
+};
+constexpr std::array<std::string_view, 10> BandColourNames{
+    "black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white",
+};
+constexpr std::array<Colour, 2> ToleranceColours{
+    0x01CDF1,  // gold
+    0xC0C0C0,  // silver
+};
+constexpr std::array<std::string_view, 2> ToleranceColourNames{"gold", "silver"};
+constexpr std::array<std::string_view, 3> OhmUnits{" W", " kW", " MW"};
+
+namespace {
+
+constexpr std::array<std::string_view, 2> ToleranceSuffixes{" \u00B15%", " \u00B110%"};
+
+// Writes the digits of an integer part with a separator between groups of three.
+std::string GroupThousands(std::string_view digits, std::string_view separator)
+{
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += separator;
+        }
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+}  // namespace
+
+std::string_view ToleranceSuffix(std::uint8_t tolerance)
+{
+    return tolerance < ToleranceSuffixes.size() ? ToleranceSuffixes[tolerance] : std::string_view{};
+}
+
+double IntegerPower(double base, unsigned exponent)
+{
+    double result = 1.0;
+    while (exponent != 0) {
+        if ((exponent & 1U) != 0) {
+            result *= base;
+        }
+        base *= base;
+        exponent >>= 1U;
+    }
+    return result;
+}
+
+double OhmsOf(const ResistorBands& bands)
+{
+    const int digits = bands.FirstDigit * 10 + bands.SecondDigit;
+    return IntegerPower(10.0, bands.Multiplier) * digits;
+}
+
+std::string FormatOhms(double value, const LocaleFormat& locale)
+{
+    // The decade i of the value: the smallest i with |value| < 10^(i+1). There
+    // are three units; from 10^9 up the decade stops at 9, so those values stay
+    // in mega-ohms (divisor 10^6) and, as every decade past the first of a unit,
+    // show no decimal.
+    constexpr unsigned LastDecade = 9;
+    const double magnitude = std::fabs(value);
+    unsigned decade = 0;
+    while (decade < LastDecade && !(magnitude < IntegerPower(10.0, decade + 1))) {
+        ++decade;
+    }
+    const std::size_t unit = std::min<std::size_t>(decade / 3, OhmUnits.size() - 1);
+    const int decimals = decade % 3 == 0 && decade / 3 == unit ? 1 : 0;
+    const double scaled = value / IntegerPower(1000.0, static_cast<unsigned>(unit));
+
+    // Fixed notation of any double (at most 309 integer digits, a sign, a point
+    // and one decimal, or "nan"/"inf") fits in the buffer, so to_chars cannot fail.
+    std::array<char, 320> buffer{};
+    const char* end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), scaled, std::chars_format::fixed, decimals).ptr;
+    std::string_view number(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+
+    std::string text;
+    if (!number.empty() && number.front() == '-') {
+        text += '-';
+        number.remove_prefix(1);
+    }
+    const std::size_t point = number.find('.');
+    text += GroupThousands(number.substr(0, point), locale.thousandSeparator);
+    if (point != std::string_view::npos) {
+        text += locale.decimalSeparator;
+        text += number.substr(point + 1);
+    }
+    text += OhmUnits[unit];
+    return text;
+}
+
+}  // namespace varolis

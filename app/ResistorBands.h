@@ -1,0 +1,47 @@
+// The calculator's band model: the four selected band indices of a four-band
+// resistor, the colour code that gives each index its colour, the value in ohms
+// that the indices encode and the text that shows it. The main window holds one
+// ResistorBands and turns every click on a colour cell into one band change;
+// everything here is plain data and arithmetic, usable without a window.
+#pragma once
+
+#include "platform/LocaleFormat.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace varolis {
+
+struct ResistorBands {
+    std::uint8_t FirstDigit = 0, SecondDigit = 0, Multiplier = 0, Tolerance = 0;
+};
+
+using Colour = std::uint32_t;  // 0x00BBGGRR
+
+// The colour code shared by the two digit bands and the multiplier, black .. white.
+extern const std::array<Colour, 10> BandColours;
+extern const std::array<std::string_view, 10> BandColourNames;
+// The tolerance band: gold (5 %), silver (10 %).
+extern const std::array<Colour, 2> ToleranceColours;
+extern const std::array<std::string_view, 2> ToleranceColourNames;
+// " W", " kW", " MW": W stands for the ohm sign, which the value display draws.
+extern const std::array<std::string_view, 3> OhmUnits;
+
+// " ±5%" for gold, " ±10%" for silver, empty for any other index.
+std::string_view ToleranceSuffix(std::uint8_t tolerance);
+
+// base^exponent by repeated squaring; exact for powers of ten up to 10^22.
+double IntegerPower(double base, unsigned exponent);
+
+// (FirstDigit × 10 + SecondDigit) × 10^Multiplier ohms.
+double OhmsOf(const ResistorBands& bands);
+
+// The value as a number in ohms, kilo-ohms or mega-ohms with the unit of
+// OhmUnits: one decimal below 10 of the unit, none from 10 up ("4,7 kW", "47 kW").
+// Values of 10^9 and above stay in mega-ohms without decimals, their integer
+// part grouped by threes ("1 000 MW", "99 000 MW").
+std::string FormatOhms(double value, const LocaleFormat& locale);
+
+}  // namespace varolis
