@@ -1,0 +1,62 @@
+// TPanel: a rectangular control filled with one colour, with an optional
+// lowered bevel and a one-line caption centred vertically and aligned left,
+// centred or right. The main window builds its colour cells, the bands on the
+// resistor and the value display from panels. The caption can be drawn as the
+// Symbol typeface would draw it (see SymbolFont.h); the stored caption keeps
+// its plain letters either way.
+#pragma once
+
+#include "platform/MouseClick.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace varolis {
+
+class TPanel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor)
+
+public:
+    // Single-handler event: assigning one replaces the handler before it.
+    using NotifyEvent = std::function<void(QObject* sender)>;
+    enum class Bevel { None, Lowered };
+
+    explicit TPanel(QWidget* owner = nullptr);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // The fill; until one is set the panel shows its parent's background colour.
+    QColor color() const;
+    void setColor(const QColor& color);
+    void SetBevel(Bevel bevel);
+    // Horizontal placement of the caption.
+    void SetAlignment(Qt::Alignment alignment);
+    void SetFontColor(const QColor& color);
+    void SetSymbolFont(bool symbol);
+
+    // Runs on a click (a press and release of the left button over the panel).
+    NotifyEvent OnClick;
+
+signals:
+    void captionChanged(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    QColor color_;
+    Bevel bevel_ = Bevel::None;
+    Qt::Alignment alignment_ = Qt::AlignHCenter;
+    bool symbolFont_ = false;
+    MouseClick click_;
+};
+
+}  // namespace varolis
