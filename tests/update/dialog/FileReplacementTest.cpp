@@ -1,0 +1,121 @@
+#include "update/FileReplacement.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace varolis {
+namespace {
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& path, const std::string& text, fs::perms permissions)
+{
+    std::ofstream(path, std::ios::binary) << text;
+    fs::permissions(path, permissions, fs::perm_options::replace);
+}
+
+fs::path FreshFolder(const fs::path& parent)
+{
+    static std::atomic<int> counter{0};
+    const fs::path folder = parent / ("varolis-replace-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
+                                      + "-" + std::to_string(counter++));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+class FileReplacement : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = FreshFolder(fs::temp_directory_path());
+        target = folder / "Varolis.exe";
+        newFile = folder / "Varolis.new";
+        keptOld = folder / "Varolis.1.0.0.2.old";
+        Write(target, "old build", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path folder, target, newFile, keptOld;
+};
+
+TEST_F(FileReplacement, SwapsTheFilesAndKeepsTheOldOne)
+{
+    Write(newFile, "new build", fs::perms::owner_read | fs::perms::owner_write);
+    Write(keptOld, "earlier kept build", fs::perms::owner_read | fs::perms::owner_write);
+
+    const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
+
+    EXPECT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(Read(target), "new build");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_EQ(Read(keptOld), "old build");
+    EXPECT_FALSE(fs::exists(newFile));
+}
+
+TEST_F(FileReplacement, AFolderInTheKeptOldPlaceLeavesTheTargetAlone)
+{
+    // A non-empty folder cannot be deleted as a file nor renamed over, even by root.
+    Write(newFile, "new build", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directory(keptOld);
+    Write(keptOld / "inside", "kept", fs::perms::owner_read | fs::perms::owner_write);
+
+    const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "cannot keep the old file");
+    EXPECT_EQ(Read(target), "old build");
+    EXPECT_EQ(Read(keptOld / "inside"), "kept");
+    EXPECT_FALSE(fs::exists(newFile));
+}
+
+TEST_F(FileReplacement, ANewFileThatCannotBeMovedInPutsTheOldOneBack)
+{
+    // A rename across file systems fails; /dev/shm is a separate one on most systems.
+    const fs::path otherFileSystem = "/dev/shm";
+    if (!fs::is_directory(otherFileSystem)) {
+        GTEST_SKIP() << "no second file system at hand";
+    }
+    const fs::path elsewhere = FreshFolder(otherFileSystem);
+    const fs::path foreignNew = elsewhere / "Varolis.new";
+    Write(foreignNew, "new build", fs::perms::owner_read | fs::perms::owner_write);
+    std::error_code probe;
+    fs::rename(foreignNew, folder / "probe", probe);
+    if (!probe) {
+        fs::remove_all(elsewhere);
+        GTEST_SKIP() << "the temporary folder and /dev/shm share a file system";
+    }
+
+    const ReplacementResult result = ReplaceExecutable(target, foreignNew, keptOld);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "cannot put the new file in place");
+    EXPECT_EQ(Read(target), "old build");
+    EXPECT_FALSE(fs::exists(keptOld));
+    EXPECT_FALSE(fs::exists(foreignNew));
+    fs::remove_all(elsewhere);
+}
+
+TEST_F(FileReplacement, AMissingNewFileTouchesNothing)
+{
+    Write(keptOld, "earlier kept build", fs::perms::owner_read | fs::perms::owner_write);
+
+    const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(Read(target), "old build");
+    EXPECT_EQ(Read(keptOld), "earlier kept build");
+}
+
+}  // namespace
+}  // namespace varolis
