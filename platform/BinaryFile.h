@@ -1,0 +1,45 @@
+// Bounded reading of an outside file whose contents are not trusted: the
+// readers of executable resources and sections seek to the parts they need and
+// read them in small pieces, each checked against the size of the file first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace varolis {
+
+class BinaryFile {
+public:
+    // The stream must be opened in binary mode; it is measured once.
+    explicit BinaryFile(std::istream& stream);
+
+    std::uint64_t Size() const { return size_; }
+
+    // The `count` bytes at `offset`, or nullopt when they do not all lie within
+    // the file, when `count` exceeds `limit` or when the stream fails.
+    std::optional<std::vector<std::uint8_t>> Read(std::uint64_t offset, std::uint64_t count,
+                                                  std::uint64_t limit = DefaultLimit);
+
+    static constexpr std::uint64_t DefaultLimit = std::uint64_t{16} << 20;
+
+private:
+    std::istream& stream_;
+    std::uint64_t size_ = 0;
+};
+
+// The unsigned integer of `width` bytes (1 to 8) at `offset` of `bytes`, in
+// little- or big-endian order; 0 when it does not lie within `bytes`.
+std::uint64_t UnsignedAt(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t width,
+                         bool bigEndian = false);
+
+// True when `offset` + `count` stays within `size` without overflowing.
+constexpr bool Within(std::uint64_t offset, std::uint64_t count, std::uint64_t size)
+{
+    return offset <= size && count <= size - offset;
+}
+
+}  // namespace varolis
