@@ -19,6 +19,11 @@ void TPanel::setCaption(const QString& caption)
     emit captionChanged(caption_);
 }
 
+QString TPanel::DisplayedCaption() const
+{
+    return symbolFont_ ? SymbolFontText(caption_) : caption_;
+}
+
 QColor TPanel::color() const
 {
     return color_.isValid() ? color_ : palette().color(QPalette::Window);
@@ -75,7 +80,7 @@ void TPanel::paintEvent(QPaintEvent*)
     if (!caption_.isEmpty()) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(inside, static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine),
-                         symbolFont_ ? SymbolFontText(caption_) : caption_);
+                         DisplayedCaption());
     }
 }
 

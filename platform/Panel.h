@@ -30,6 +30,8 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // The caption as drawn: through the Symbol letters when SetSymbolFont is on.
+    QString DisplayedCaption() const;
     // The fill; until one is set the panel shows its parent's background colour.
     QColor color() const;
     void setColor(const QColor& color);

@@ -1,0 +1,63 @@
+// varolis-render: draws one of the program's windows into a PNG file, without
+// a display, for the README's pictures and for reviewing a layout.
+//   QT_QPA_PLATFORM=offscreen varolis-render WINDOW OUTPUT.png
+// WINDOW is one of the names of the table below.
+#include "app/Unit1.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace varolis {
+namespace {
+
+struct RenderedWindow {
+    std::string_view name;
+    std::function<std::unique_ptr<QWidget>()> create;  // the window, ready to be shown
+};
+
+const std::array<RenderedWindow, 1> Windows{{
+    {"main", [] { return std::make_unique<TForm1>(); }},
+}};
+
+int Render(std::string_view name, const QString& output)
+{
+    for (const RenderedWindow& window : Windows) {
+        if (window.name != name) {
+            continue;
+        }
+        const std::unique_ptr<QWidget> widget = window.create();
+        widget->show();
+        QApplication::processEvents();
+        if (!widget->grab().save(output, "PNG")) {
+            std::fprintf(stderr, "varolis-render: cannot write %s\n", qPrintable(output));
+            return 1;
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "varolis-render: no window named \"%.*s\"; windows:", static_cast<int>(name.size()),
+                 name.data());
+    for (const RenderedWindow& window : Windows) {
+        std::fprintf(stderr, " %.*s", static_cast<int>(window.name.size()), window.name.data());
+    }
+    std::fprintf(stderr, "\n");
+    return 2;
+}
+
+}  // namespace
+}  // namespace varolis
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: varolis-render WINDOW OUTPUT.png\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
+    return varolis::Render(argv[1], QString::fromLocal8Bit(argv[2]));
+}
