@@ -1,0 +1,193 @@
+#include "update/Signature.h"
+
+#include "tests/update/signature/VersionedPayload.h"
+#include "update/Minisign.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace varolis {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct KeyPair {
+    MinisignSecretKey secret;
+    MinisignPublicKey pub;
+};
+
+KeyPair MakeKey()
+{
+    EXPECT_GE(sodium_init(), 0);
+    KeyPair key;
+    crypto_sign_keypair(key.pub.key.data(), key.secret.key.data());
+    randombytes_buf(key.pub.keyId.data(), key.pub.keyId.size());
+    key.secret.keyId = key.pub.keyId;
+    return key;
+}
+
+Bytes Append(Bytes payload, std::string_view block)
+{
+    payload.insert(payload.end(), block.begin(), block.end());
+    return payload;
+}
+
+Bytes WithSignature(const Bytes& payload, const MinisignSignature& signature)
+{
+    return Append(payload, SignatureBlock(FormatMinisignSignature(signature)));
+}
+
+MinisignSignature Sign(const Bytes& payload, const KeyPair& key, std::string_view comment)
+{
+    return SignMinisignPrehash(key.secret, MinisignPrehash(payload), comment, "signature from the test");
+}
+
+class SignatureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("varolis-signature-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder;
+    const KeyPair maker = MakeKey();
+    const KeyPair other = MakeKey();
+    const Bytes payload = testing::VersionedPayload("1.0.0.3");
+    const std::string comment = UpdateTrustedComment(1766000000, "Varolis", "1.0.0.3");
+};
+
+TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
+{
+    const std::string makerKey = MinisignPublicKeyBase64(maker.pub);
+    const std::string makerPubFile = "untrusted comment: minisign public key\n" + makerKey + "\n";
+    const Bytes good = WithSignature(payload, Sign(payload, maker, comment));
+
+    struct Case {
+        const char* what;
+        std::function<Bytes()> file;
+        std::string trustedKey;
+        std::string_view reason;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {"good file", [&] { return good; }, makerKey, {}},
+        {"good file, key given as .pub text", [&] { return good; }, makerPubFile, {}},
+        {"tampered payload",
+         [&] {
+             Bytes file = good;
+             file[100] ^= 1;
+             return file;
+         },
+         makerKey, signature_reason::BadSignature},
+        {"file version differs from the offer",
+         [&] {
+             const Bytes older = testing::VersionedPayload("1.0.0.2");
+             return WithSignature(older, Sign(older, maker, comment));
+         },
+         makerKey, signature_reason::FileVersionDiffers},
+        {"file without version information",
+         [&] {
+             const Bytes plain(1000, 'x');
+             return WithSignature(plain, Sign(plain, maker, comment));
+         },
+         makerKey, signature_reason::FileVersionDiffers},
+        {"tampered trusted comment",
+         [&] {
+             MinisignSignature signature = Sign(payload, maker, UpdateTrustedComment(1, "Varolis", "1.0.0.2"));
+             signature.trustedComment = comment;
+             return WithSignature(payload, signature);
+         },
+         makerKey, signature_reason::BadTrustedComment},
+        {"signed with another key", [&] { return WithSignature(payload, Sign(payload, other, comment)); },
+         makerKey, signature_reason::UntrustedKey},
+        {"another key under the maker's key id",
+         [&] {
+             KeyPair forger = other;
+             forger.secret.keyId = maker.pub.keyId;
+             return WithSignature(payload, Sign(payload, forger, comment));
+         },
+         makerKey, signature_reason::BadSignature},
+        {"signed for another program",
+         [&] { return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Other", "1.0.0.3"))); },
+         makerKey, signature_reason::OtherProgram},
+        {"program name is compared whole",
+         [&] {
+             return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Varolis2", "1.0.0.3")));
+         },
+         makerKey, signature_reason::OtherProgram},
+        {"signed for an older version",
+         [&] { return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Varolis", "1.0.0.2"))); },
+         makerKey, signature_reason::OtherVersion},
+        {"version is compared whole",
+         [&] { return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Varolis", "1.0.0.30"))); },
+         makerKey, signature_reason::OtherVersion},
+        {"comment without fields",
+         [&] { return WithSignature(payload, Sign(payload, maker, "timestamp:1766000000\tfile:Varolis")); },
+         makerKey, signature_reason::OtherProgram},
+        {"program named twice",
+         [&] { return WithSignature(payload, Sign(payload, maker, comment + "\tprogram:Other")); }, makerKey,
+         signature_reason::BadTrustedComment},
+        {"legacy Ed signature of the whole payload",
+         [&] {
+             MinisignSignature signature = Sign(payload, maker, comment);
+             signature.algorithm = {'E', 'd'};
+             crypto_sign_detached(signature.signature.data(), nullptr, payload.data(), payload.size(),
+                                  maker.secret.key.data());
+             Bytes signedPart(signature.signature.begin(), signature.signature.end());
+             signedPart.insert(signedPart.end(), comment.begin(), comment.end());
+             crypto_sign_detached(signature.globalSignature.data(), nullptr, signedPart.data(), signedPart.size(),
+                                  maker.secret.key.data());
+             return WithSignature(payload, signature);
+         },
+         makerKey, signature_reason::LegacySignature},
+        {"no signature", [&] { return payload; }, makerKey, signature_reason::NoSignature},
+        {"empty file", [&] { return Bytes(); }, makerKey, signature_reason::NoSignature},
+        {"truncated trailer", [&] { return Bytes(good.begin(), good.end() - 5); }, makerKey,
+         signature_reason::NoSignature},
+        {"length beyond the file",
+         [&] { return Append(Bytes(10, 'x'), std::string("\x40\0\0\0\0\0\0\0", 8) + "VAROLSIG"); }, makerKey,
+         signature_reason::DamagedSignature},
+        {"length above the cap",
+         [&] {
+             return Append(Bytes(MaxSignatureTextSize + 2, 'x'), std::string("\x01\x10\0\0\0\0\0\0", 8) + "VAROLSIG");
+         },
+         makerKey, signature_reason::DamagedSignature},
+        {"huge length", [&] { return Append(payload, std::string(8, '\xFF') + "VAROLSIG"); }, makerKey,
+         signature_reason::DamagedSignature},
+        {"signature text cut short",
+         [&] {
+             const std::string text = FormatMinisignSignature(Sign(payload, maker, comment));
+             return Append(payload, SignatureBlock(text.substr(0, text.size() / 2)));
+         },
+         makerKey, signature_reason::DamagedSignature},
+        {"empty trusted key", [&] { return good; }, "", signature_reason::NoTrustedKey},
+        {"blank trusted key", [&] { return good; }, " \n", signature_reason::NoTrustedKey},
+        {"malformed trusted key", [&] { return good; }, "RWQ-not-a-key", signature_reason::BadTrustedKey},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path path = folder / "Varolis.new";
+        testing::WriteBytes(path, c.file());
+        const SignatureResult result = VerifySignedFile(path, c.trustedKey, "Varolis", "1.0.0.3");
+        EXPECT_EQ(result.ok, c.reason.empty());
+        EXPECT_EQ(result.reason, c.reason);
+    }
+}
+
+TEST_F(SignatureTest, MissingFileIsRefused)
+{
+    const SignatureResult result =
+        VerifySignedFile(folder / "absent", MinisignPublicKeyBase64(maker.pub), "Varolis", "1.0.0.3");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, signature_reason::CannotRead);
+}
+
+}  // namespace
+}  // namespace varolis

@@ -1,0 +1,234 @@
+#include "update/Signature.h"
+
+#include "fileinfo/VersionInfo.h"
+#include "update/Minisign.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace varolis {
+
+namespace {
+
+constexpr std::uint64_t HashChunk = 64 * 1024;
+
+SignatureResult Refuse(std::string_view reason)
+{
+    return {false, std::string(reason)};
+}
+
+std::uint64_t LittleEndian64(std::span<const std::uint8_t> bytes)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = 8; i-- > 0;) {
+        value = (value << 8) | bytes[i];
+    }
+    return value;
+}
+
+// A signed file on disk, read piece by piece.
+class FileSource {
+public:
+    explicit FileSource(const std::filesystem::path& path) : stream_(path, std::ios::binary)
+    {
+        if (stream_ && stream_.seekg(0, std::ios::end)) {
+            const std::streamoff end = stream_.tellg();
+            if (end >= 0) {
+                size_ = static_cast<std::uint64_t>(end);
+            }
+        }
+    }
+    std::optional<std::uint64_t> Size() const { return size_; }
+    bool Read(std::uint64_t offset, std::span<std::uint8_t> into)
+    {
+        stream_.clear();
+        return static_cast<bool>(stream_.seekg(static_cast<std::streamoff>(offset))) &&
+               static_cast<bool>(stream_.read(reinterpret_cast<char*>(into.data()),
+                                              static_cast<std::streamsize>(into.size())));
+    }
+
+private:
+    std::ifstream stream_;
+    std::optional<std::uint64_t> size_;
+};
+
+// A signed file held in memory.
+class ByteSource {
+public:
+    explicit ByteSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    std::optional<std::uint64_t> Size() const { return bytes_.size(); }
+    bool Read(std::uint64_t offset, std::span<std::uint8_t> into) const
+    {
+        if (offset > bytes_.size() || into.size() > bytes_.size() - offset) {
+            return false;
+        }
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
+        return true;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+};
+
+template <class Source>
+std::optional<MinisignHash> HashPayload(Source& source, std::uint64_t size)
+{
+    MinisignHasher hasher;
+    std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min(size, HashChunk)));
+    for (std::uint64_t offset = 0; offset < size;) {
+        const std::span<std::uint8_t> piece(chunk.data(), static_cast<std::size_t>(std::min(size - offset, HashChunk)));
+        if (!source.Read(offset, piece)) {
+            return std::nullopt;
+        }
+        hasher.Update(piece);
+        offset += piece.size();
+    }
+    return hasher.Final();
+}
+
+struct CommentFields {
+    std::optional<std::string_view> program, version;
+    bool repeated = false;
+};
+
+// The program and version fields of a trusted comment; a field named twice
+// makes the comment ambiguous.
+CommentFields ReadCommentFields(std::string_view comment)
+{
+    CommentFields fields;
+    while (true) {
+        const std::size_t tab = comment.find('\t');
+        const std::string_view field = comment.substr(0, tab);
+        const std::size_t colon = field.find(':');
+        if (colon != std::string_view::npos) {
+            const std::string_view name = field.substr(0, colon);
+            std::optional<std::string_view>* slot = name == "program"   ? &fields.program
+                                                    : name == "version" ? &fields.version
+                                                                        : nullptr;
+            if (slot != nullptr) {
+                fields.repeated = fields.repeated || slot->has_value();
+                *slot = field.substr(colon + 1);
+            }
+        }
+        if (tab == std::string_view::npos) {
+            return fields;
+        }
+        comment.remove_prefix(tab + 1);
+    }
+}
+
+// Every step of the check but the last: the payload's size when the
+// signature and the trusted comment are good, else the reason to refuse.
+template <class Source>
+SignatureResult CheckSignature(Source& source, std::string_view trustedSigner, std::string_view program,
+                               std::string_view version, std::uint64_t& payloadSize)
+{
+    if (trustedSigner.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        return Refuse(signature_reason::NoTrustedKey);
+    }
+    const std::optional<MinisignPublicKey> key = ParseMinisignPublicKey(trustedSigner);
+    if (!key) {
+        return Refuse(signature_reason::BadTrustedKey);
+    }
+    const std::optional<std::uint64_t> size = source.Size();
+    if (!size) {
+        return Refuse(signature_reason::CannotRead);
+    }
+    std::array<std::uint8_t, SignedFileTrailerSize> trailer{};
+    if (*size < trailer.size()) {
+        return Refuse(signature_reason::NoSignature);
+    }
+    if (!source.Read(*size - trailer.size(), trailer)) {
+        return Refuse(signature_reason::CannotRead);
+    }
+    if (!std::equal(SignedFileMagic.begin(), SignedFileMagic.end(), trailer.begin() + 8)) {
+        return Refuse(signature_reason::NoSignature);
+    }
+    const std::uint64_t textSize = LittleEndian64(trailer);
+    if (textSize == 0 || textSize > MaxSignatureTextSize || textSize > *size - trailer.size()) {
+        return Refuse(signature_reason::DamagedSignature);
+    }
+    payloadSize = *size - trailer.size() - textSize;
+    std::vector<std::uint8_t> text(static_cast<std::size_t>(textSize));
+    if (!source.Read(payloadSize, text)) {
+        return Refuse(signature_reason::CannotRead);
+    }
+    const std::optional<MinisignSignature> signature =
+        ParseMinisignSignature(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    if (!signature) {
+        return Refuse(signature_reason::DamagedSignature);
+    }
+    const std::string_view algorithm(reinterpret_cast<const char*>(signature->algorithm.data()), 2);
+    if (algorithm == MinisignLegacy) {
+        return Refuse(signature_reason::LegacySignature);
+    }
+    if (algorithm != MinisignPrehashed) {
+        return Refuse(signature_reason::DamagedSignature);
+    }
+    if (signature->keyId != key->keyId) {
+        return Refuse(signature_reason::UntrustedKey);
+    }
+    const std::optional<MinisignHash> hash = HashPayload(source, payloadSize);
+    if (!hash) {
+        return Refuse(signature_reason::CannotRead);
+    }
+    if (!VerifyMinisignSignature(*signature, *key, *hash)) {
+        return Refuse(signature_reason::BadSignature);
+    }
+    if (!VerifyMinisignGlobalSignature(*signature, *key)) {
+        return Refuse(signature_reason::BadTrustedComment);
+    }
+    const CommentFields fields = ReadCommentFields(signature->trustedComment);
+    if (fields.repeated) {
+        return Refuse(signature_reason::BadTrustedComment);
+    }
+    if (fields.program != program) {
+        return Refuse(signature_reason::OtherProgram);
+    }
+    if (fields.version != version) {
+        return Refuse(signature_reason::OtherVersion);
+    }
+    return {true, {}};
+}
+
+}  // namespace
+
+SignatureResult VerifySignedFile(const std::filesystem::path& file, std::string_view trustedSigner,
+                                 std::string_view program, std::string_view version)
+{
+    std::uint64_t payloadSize = 0;
+    FileSource source(file);
+    SignatureResult result = CheckSignature(source, trustedSigner, program, version, payloadSize);
+    if (result.ok && ReadFileVersion(file) != version) {
+        result = Refuse(signature_reason::FileVersionDiffers);
+    }
+    return result;
+}
+
+std::string UpdateTrustedComment(std::int64_t timestamp, std::string_view program, std::string_view version)
+{
+    std::string comment = "timestamp:" + std::to_string(timestamp);
+    comment.append("\tprogram:").append(program).append("\tversion:").append(version);
+    return comment;
+}
+
+std::string SignatureBlock(std::string_view signatureText)
+{
+    std::string block(signatureText);
+    std::uint64_t length = signatureText.size();
+    for (int i = 0; i < 8; ++i, length >>= 8) {
+        block.push_back(static_cast<char>(length & 0xFF));
+    }
+    block.append(SignedFileMagic);
+    return block;
+}
+
+bool HasSignatureTrailer(std::span<const std::uint8_t> file)
+{
+    return file.size() >= SignedFileTrailerSize &&
+           std::equal(SignedFileMagic.begin(), SignedFileMagic.end(), file.end() - SignedFileMagic.size());
+}
+
+}  // namespace varolis
