@@ -1,6 +1,7 @@
 #include "platform/BinaryFile.h"
 
 #include <limits>
+#include <system_error>
 
 namespace varolis {
 
@@ -26,6 +27,19 @@ std::optional<std::vector<std::uint8_t>> BinaryFile::Read(std::uint64_t offset, 
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<std::ifstream> OpenRegularFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        return std::nullopt;
+    }
+    return stream;
 }
 
 std::uint64_t UnsignedAt(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t width, bool bigEndian)

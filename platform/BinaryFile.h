@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <optional>
 #include <span>
@@ -30,6 +32,11 @@ private:
     std::istream& stream_;
     std::uint64_t size_ = 0;
 };
+
+// The file at `path` opened for reading in binary mode; nullopt when it is not
+// a regular file (after symbolic links) or cannot be opened. Directories, pipes
+// and devices are refused, so reading never waits on a writer.
+std::optional<std::ifstream> OpenRegularFile(const std::filesystem::path& path);
 
 // The unsigned integer of `width` bytes (1 to 8) at `offset` of `bytes`, in
 // little- or big-endian order; 0 when it does not lie within `bytes`.

@@ -5,7 +5,6 @@
 #include "platform/PeResources.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace varolis {
 
@@ -101,11 +100,8 @@ std::optional<std::vector<std::uint8_t>> ExtractFirstIcon(std::istream& stream)
 
 std::optional<std::vector<std::uint8_t>> ExtractFirstIcon(const std::filesystem::path& path)
 {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
-    }
-    return ExtractFirstIcon(stream);
+    auto stream = OpenRegularFile(path);
+    return stream ? ExtractFirstIcon(*stream) : std::nullopt;
 }
 
 }  // namespace varolis

@@ -6,7 +6,6 @@
 #include "platform/Utf16.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace varolis {
 
@@ -110,16 +109,19 @@ std::optional<Node> ChildNamed(std::span<const std::uint8_t> block, const Node& 
 
 std::uint32_t VersionInfoSize(const std::filesystem::path& path)
 {
-    std::ifstream stream(path, std::ios::binary);
-    BinaryFile file(stream);
-    const auto range = stream ? LocateBlock(file) : std::nullopt;
+    auto stream = OpenRegularFile(path);
+    if (!stream) {
+        return 0;
+    }
+    BinaryFile file(*stream);
+    const auto range = LocateBlock(file);
     return range ? static_cast<std::uint32_t>(range->size) : 0;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadVersionInfo(const std::filesystem::path& path, std::uint32_t size)
 {
-    std::ifstream stream(path, std::ios::binary);
-    return stream ? ReadBlock(stream, size) : std::nullopt;
+    auto stream = OpenRegularFile(path);
+    return stream ? ReadBlock(*stream, size) : std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadVersionBlock(std::istream& stream)

@@ -1,0 +1,44 @@
+// Small executables built in memory for the tests of the version and icon
+// readers: a PE32 or PE32+ image with a resource section, and an ELF file with
+// named sections, in either class and byte order.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace varolis::fixtures {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct PeResource {
+    std::uint32_t type;
+    std::uint32_t name;
+    Bytes data;
+};
+
+struct ElfSection {
+    std::string name;
+    Bytes data;
+    std::uint32_t type = 1;  // PROGBITS; 8 is NOBITS
+};
+
+// A PE image with a small code section and a resource section holding
+// `resources` (each in language 040C), in the order of the resource directory.
+Bytes MakePe(bool pe32Plus, const std::vector<PeResource>& resources);
+
+// Where MakePe puts the resource section (its directories first) in the file.
+constexpr std::size_t PeResourceSectionData = 0x400;
+
+Bytes MakeElf(bool is64, bool bigEndian, const std::vector<ElfSection>& sections);
+
+// A .ico file of the given images (width and height 16, 32, 48... in order).
+Bytes MakeIcoFile(const std::vector<Bytes>& images);
+
+// The RT_GROUP_ICON resource naming images 1, 2, ... by resource name.
+Bytes MakeGroupIcon(const std::vector<Bytes>& images, std::uint16_t firstName);
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
+
+}  // namespace varolis::fixtures
