@@ -1,0 +1,314 @@
+#include "tests/update/signature/VersionedPayload.h"
+#include "update/Minisign.h"
+#include "update/Signature.h"
+#include "update/TagTree.h"
+
+#include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace varolis {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteText(const fs::path& path, std::string_view text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+class ReleaseToolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("varolis-release-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteBytes(folder / "Varolis", testing::VersionedPayload("1.0.0.3"));
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    fs::path At(std::string_view name) const { return folder / name; }
+
+    // Runs a shell command line in the test folder, standard input from `input`.
+    Outcome Shell(const std::string& command, std::string_view input = {}) const
+    {
+        WriteText(At("stdin"), input);
+        const std::string line = "cd '" + folder.string() + "' && " + command + " <stdin >stdout 2>stderr";
+        const int raw = std::system(line.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(At("stdout")), ReadText(At("stderr"))};
+    }
+
+    Outcome Tool(const std::string& arguments, std::string_view input = {}) const
+    {
+        return Shell(std::string("'") + VAROLIS_RELEASE_TOOL + "' " + arguments, input);
+    }
+
+    // A key pair made by minisign itself, without a password.
+    void MakeMinisignKey(const std::string& name) const
+    {
+        ASSERT_TRUE(fs::exists(VAROLIS_MINISIGN)) << "minisign is not installed";
+        const Outcome made = Shell(std::string(VAROLIS_MINISIGN) + " -G -W -p " + name + ".pub -s " + name + ".key");
+        ASSERT_EQ(made.status, 0) << made.err;
+    }
+
+    std::string PublicKeyLine(const std::string& name) const
+    {
+        std::string text = ReadText(At(name + ".pub"));
+        text = text.substr(text.find('\n') + 1);
+        return text.substr(0, text.find('\n'));
+    }
+
+    // Splits a signed file into the payload and its .minisig text.
+    void Split(const fs::path& signedFile, const fs::path& payload, const fs::path& signature) const
+    {
+        const std::vector<std::uint8_t> bytes = ReadBytes(signedFile);
+        ASSERT_TRUE(HasSignatureTrailer(bytes));
+        std::uint64_t length = 0;
+        for (int i = 7; i >= 0; --i) {
+            length = (length << 8) | bytes[bytes.size() - 16 + static_cast<std::size_t>(i)];
+        }
+        ASSERT_LE(length + 16, bytes.size());
+        const auto textStart = bytes.end() - 16 - static_cast<std::ptrdiff_t>(length);
+        WriteBytes(payload, std::vector<std::uint8_t>(bytes.begin(), textStart));
+        WriteBytes(signature, std::vector<std::uint8_t>(textStart, bytes.end() - 16));
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ReleaseToolTest, SignedFileVerifiesWithTheToolAndWithMinisign)
+{
+    MakeMinisignKey("maker");
+    MakeMinisignKey("other");
+    const Outcome sign = Tool("sign --secret-key maker.key --program Varolis --version 1.0.0.3 Varolis Varolis.new");
+    ASSERT_EQ(sign.status, 0) << sign.err;
+    EXPECT_EQ(sign.err, "");
+
+    const std::vector<std::uint8_t> payload = ReadBytes(At("Varolis"));
+    const std::vector<std::uint8_t> signedFile = ReadBytes(At("Varolis.new"));
+    ASSERT_GT(signedFile.size(), payload.size());
+    EXPECT_TRUE(std::equal(payload.begin(), payload.end(), signedFile.begin()));
+
+    struct Case {
+        const char* what;
+        std::string arguments;
+        std::string reason;  // empty: accepted
+    };
+    const std::string makerLine = PublicKeyLine("maker");
+    const std::vector<Case> cases = {
+        {"key file", "--public-key maker.pub --program Varolis --version 1.0.0.3 Varolis.new", ""},
+        {"key as base64", "--public-key " + makerLine + " --program Varolis --version 1.0.0.3 Varolis.new", ""},
+        {"other key", "--public-key other.pub --program Varolis --version 1.0.0.3 Varolis.new", "untrusted key"},
+        {"other program", "--public-key maker.pub --program Other --version 1.0.0.3 Varolis.new",
+         "signed for another program"},
+        {"other version", "--public-key maker.pub --program Varolis --version 1.0.0.4 Varolis.new",
+         "signed for another version"},
+        {"unsigned file", "--public-key maker.pub --program Varolis --version 1.0.0.3 Varolis", "no signature"},
+        {"missing file", "--public-key maker.pub --program Varolis --version 1.0.0.3 Absent", "cannot read file"},
+        {"missing option", "--public-key maker.pub --version 1.0.0.3 Varolis.new", "--program is required"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome verify = Tool("verify " + c.arguments);
+        EXPECT_EQ(verify.status == 0, c.reason.empty()) << verify.err;
+        if (!c.reason.empty()) {
+            EXPECT_NE(verify.err.find(c.reason), std::string::npos) << verify.err;
+            EXPECT_EQ(std::count(verify.err.begin(), verify.err.end(), '\n'), 1) << verify.err;
+        }
+    }
+
+    Split(At("Varolis.new"), At("payload"), At("payload.minisig"));
+    const Outcome minisign =
+        Shell(std::string(VAROLIS_MINISIGN) + " -Vm payload -x payload.minisig -P " + makerLine);
+    EXPECT_EQ(minisign.status, 0) << minisign.out << minisign.err;
+    EXPECT_NE(minisign.out.find("\tprogram:Varolis\tversion:1.0.0.3"), std::string::npos) << minisign.out;
+}
+
+TEST_F(ReleaseToolTest, SignRefusesWhatWouldNotPassTheCheck)
+{
+    MakeMinisignKey("maker");
+    WriteText(At("bad.key"), "untrusted comment: not a key\nRWQAAA==\n");
+    ASSERT_EQ(Tool("sign --secret-key maker.key --program Varolis --version 1.0.0.3 Varolis Signed").status, 0);
+    struct Case {
+        const char* what;
+        std::string arguments;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"version differs from the file's own",
+         "--secret-key maker.key --program Varolis --version 1.0.0.4 Varolis Out", "has FileVersion 1.0.0.3"},
+        {"already signed", "--secret-key maker.key --program Varolis --version 1.0.0.3 Signed Out",
+         "already signed"},
+        {"not a key", "--secret-key bad.key --program Varolis --version 1.0.0.3 Varolis Out",
+         "not a minisign secret key"},
+        {"tab in the program name", "--secret-key maker.key --program $'Va\\trolis' --version 1.0.0.3 Varolis Out",
+         "control character"},
+        {"missing output", "--secret-key maker.key --program Varolis --version 1.0.0.3 Varolis",
+         "file argument"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome sign = Shell(std::string("bash -c \"'") + VAROLIS_RELEASE_TOOL + "' sign " + c.arguments + "\"");
+        EXPECT_NE(sign.status, 0);
+        EXPECT_NE(sign.err.find(c.reason), std::string::npos) << sign.err;
+        EXPECT_FALSE(fs::exists(At("Out")));
+    }
+}
+
+// Re-encrypts a minisign key without a password with `password`, in
+// minisign's own format but with light scrypt limits, so the test runs fast.
+void EncryptSecretKey(const fs::path& plain, const fs::path& encrypted, std::string_view password)
+{
+    const std::string text = ReadText(plain);
+    const std::size_t lineStart = text.find('\n') + 1;
+    std::vector<std::uint8_t> line =
+        Base64Decode(text.substr(lineStart, text.find('\n', lineStart) - lineStart)).value();
+    ASSERT_EQ(line.size(), 158u);
+    constexpr std::size_t saltAt = 6, opsAt = 38, memAt = 46, keyIdAt = 54, checksumAt = 126;
+    line[2] = 'S';
+    line[3] = 'c';
+    randombytes_buf(line.data() + saltAt, 32);
+    const std::uint64_t ops = crypto_pwhash_scryptsalsa208sha256_OPSLIMIT_INTERACTIVE;
+    const std::uint64_t mem = crypto_pwhash_scryptsalsa208sha256_MEMLIMIT_INTERACTIVE;
+    for (std::size_t i = 0; i < 8; ++i) {
+        line[opsAt + i] = static_cast<std::uint8_t>(ops >> (8 * i));
+        line[memAt + i] = static_cast<std::uint8_t>(mem >> (8 * i));
+    }
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, 32);
+    crypto_generichash_update(&state, line.data(), 2);
+    crypto_generichash_update(&state, line.data() + keyIdAt, checksumAt - keyIdAt);
+    crypto_generichash_final(&state, line.data() + checksumAt, 32);
+    std::vector<std::uint8_t> stream(158 - keyIdAt);
+    ASSERT_EQ(crypto_pwhash_scryptsalsa208sha256(stream.data(), stream.size(), password.data(), password.size(),
+                                                 line.data() + saltAt, ops, mem),
+              0);
+    for (std::size_t i = 0; i < stream.size(); ++i) {
+        line[keyIdAt + i] ^= stream[i];
+    }
+    WriteText(encrypted, "untrusted comment: minisign encrypted secret key\n" + Base64Encode(line) + "\n");
+}
+
+TEST_F(ReleaseToolTest, EncryptedKeyAsksForItsPasswordAndNeverShowsSecrets)
+{
+    MakeMinisignKey("maker");
+    EncryptSecretKey(At("maker.key"), At("locked.key"), "correct horse");
+    const std::string lockedLine = ReadText(At("locked.key")).substr(ReadText(At("locked.key")).find('\n') + 1, 40);
+
+    // minisign itself takes the key, so the format is its own.
+    const Outcome minisign = Shell(std::string(VAROLIS_MINISIGN) + " -S -s locked.key -m Varolis -x check.minisig",
+                               "correct horse\n");
+    EXPECT_EQ(minisign.status, 0) << minisign.out << minisign.err;
+
+    const std::string sign = "sign --secret-key locked.key --program Varolis --version 1.0.0.3 Varolis Varolis.new";
+    const Outcome wrong = Tool(sign, "wrong horse\n");
+    EXPECT_NE(wrong.status, 0);
+    EXPECT_NE(wrong.err.find("wrong password"), std::string::npos) << wrong.err;
+    EXPECT_FALSE(fs::exists(At("Varolis.new")));
+
+    const Outcome right = Tool(sign, "correct horse\n");
+    ASSERT_EQ(right.status, 0) << right.err;
+    EXPECT_EQ(Tool("verify --public-key maker.pub --program Varolis --version 1.0.0.3 Varolis.new").status, 0);
+    for (const Outcome* run : {&wrong, &right}) {
+        for (const std::string* output : {&run->out, &run->err}) {
+            EXPECT_EQ(output->find("horse"), std::string::npos) << *output;
+            EXPECT_EQ(output->find(lockedLine), std::string::npos) << *output;
+        }
+    }
+}
+
+TEST_F(ReleaseToolTest, ManifestEntriesAreWrittenAndReadBackByTheUpdateReader)
+{
+    const auto lookup = [&](const std::string& name) {
+        TagTree tree;
+        ParseTags(ReadText(At("Update.xml")), tree);
+        return LookupProgram(tree, name);
+    };
+    const auto manifest = [&](const std::string& program, const std::string& version, const std::string& url,
+                              const std::string& date) {
+        return Tool("manifest --program '" + program + "' --version '" + version + "' --url '" + url +
+                    "' --date '" + date + "' Update.xml");
+    };
+
+    ASSERT_EQ(manifest("Varolis", "1.0.0.3", "http://h.example/Varolis", "17/12/2026").status, 0);
+    ASSERT_EQ(manifest("Var", "2.0", "http://h.example/Var", "18/12/2026").status, 0);
+    ASSERT_EQ(manifest("Varolis", "1.0.0.4", "https://h.example/Varolis?v=4", "19/12/2026 10:00").status, 0);
+
+    struct Case {
+        std::string name, version, fileName, dateTime;
+    };
+    const Case cases[] = {
+        {"Varolis", "1.0.0.4", "https://h.example/Varolis?v=4", "19/12/2026 10:00"},
+        {"Var", "2.0", "http://h.example/Var", "18/12/2026"},
+    };
+    for (const Case& c : cases) {
+        const ProgramOffer offer = lookup(c.name);
+        EXPECT_TRUE(offer.found) << c.name;
+        EXPECT_EQ(offer.version, c.version);
+        EXPECT_EQ(offer.fileName, c.fileName);
+        EXPECT_EQ(offer.dateTime, c.dateTime);
+    }
+    const std::string written = ReadText(At("Update.xml"));
+    EXPECT_EQ(written.find("1.0.0.3"), std::string::npos) << written;
+
+    // A hand-written manifest keeps everything but the entry it updates.
+    const std::string other = "<PROGRAM NAME=\"Other\" LANG=\"fr\"><!-- kept --><VERSION>5</VERSION>"
+                              "<FILENAME>http://h.example/O</FILENAME><DATETIME>d</DATETIME></PROGRAM>";
+    WriteText(At("Update.xml"), "<?xml version=\"1.0\"?>\r\n<TERVANE>\r\n" + other +
+                                    "\r\n<PROGRAM NAME=\"Varolis\"><VERSION>1</VERSION></PROGRAM>\r\n</TERVANE>\r\n");
+    ASSERT_EQ(manifest("Varolis", "1.0.0.5", "http://h.example/V5", "20/12/2026").status, 0);
+    EXPECT_NE(ReadText(At("Update.xml")).find(other), std::string::npos);
+    EXPECT_EQ(lookup("Varolis").version, "1.0.0.5");
+    EXPECT_EQ(lookup("Other").version, "5");
+
+    const std::string before = ReadText(At("Update.xml"));
+    struct Refusal {
+        std::string program, version, url, date, reason;
+    };
+    const Refusal refusals[] = {
+        {"Varolis", "1.0<", "http://h.example/V", "d", "the version holds"},
+        {"Varolis", "beta", "http://h.example/V", "d", "no digits"},
+        {"Var\"olis", "1.0", "http://h.example/V", "d", "the program name holds"},
+        {"Varolis", "1.0", "h.example/V", "d", "absolute"},
+        {"Varolis", "1.0", "http://h.example/V", "", "the date is empty"},
+    };
+    for (const Refusal& r : refusals) {
+        const Outcome run = manifest(r.program, r.version, r.url, r.date);
+        EXPECT_NE(run.status, 0) << r.reason;
+        EXPECT_NE(run.err.find(r.reason), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadText(At("Update.xml")), before);
+
+    WriteText(At("Update.xml"), "<html><body>Not found</body></html>");
+    const Outcome notManifest = manifest("Varolis", "1.0", "http://h.example/V", "d");
+    EXPECT_NE(notManifest.status, 0);
+    EXPECT_NE(notManifest.err.find("no TERVANE"), std::string::npos) << notManifest.err;
+}
+
+}  // namespace
+}  // namespace varolis

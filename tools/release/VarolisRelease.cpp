@@ -1,0 +1,318 @@
+// varolis-release: the maker's release tool. Signs a built program for the
+// Internet update, checks a signed file, writes the update manifest and
+// describes a file from its version resource.
+//   varolis-release sign --secret-key KEY --program NAME --version VERSION INPUT OUTPUT
+//   varolis-release verify --public-key KEY --program NAME --version VERSION FILE
+//   varolis-release manifest --program NAME --version VERSION --url URL --date TEXT MANIFEST
+//   varolis-release info FILE
+// Exit status 0 on success; otherwise 1 with a one-line reason on standard
+// error. No part of a secret key or password is ever printed.
+#include "fileinfo/FileAttributes.h"
+#include "fileinfo/VersionInfo.h"
+#include "tools/release/ManifestFile.h"
+#include "tools/release/PasswordPrompt.h"
+#include "tools/release/SecretKeyFile.h"
+#include "update/Minisign.h"
+#include "update/Signature.h"
+#include "update/TagTree.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace varolis {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t MaxKeyFileSize = 4096;
+constexpr std::uint64_t MaxManifestSize = std::uint64_t{1} << 20;
+
+// A failure that ends the command with its one-line reason.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Arguments {
+    std::map<std::string, std::string, std::less<>> options;
+    std::vector<std::string> files;
+
+    const std::string& Option(std::string_view name) const
+    {
+        const auto found = options.find(name);
+        if (found == options.end()) {
+            throw Failure(std::string(name) + " is required");
+        }
+        return found->second;
+    }
+};
+
+Arguments ParseArguments(int argc, char** argv, const std::set<std::string_view>& known, std::size_t fileCount)
+{
+    Arguments arguments;
+    for (int i = 2; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word.starts_with("--")) {
+            if (!known.contains(word)) {
+                throw Failure("unknown option " + std::string(word));
+            }
+            if (i + 1 >= argc) {
+                throw Failure("missing value after " + std::string(word));
+            }
+            arguments.options[std::string(word)] = argv[++i];
+        } else {
+            arguments.files.emplace_back(word);
+        }
+    }
+    if (arguments.files.size() != fileCount) {
+        throw Failure("expected " + std::to_string(fileCount) + " file argument(s), got " +
+                      std::to_string(arguments.files.size()));
+    }
+    return arguments;
+}
+
+std::string ReadText(const fs::path& path, std::uint64_t limit, std::string_view what)
+{
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error || !fs::is_regular_file(path, error)) {
+        throw Failure("cannot read " + std::string(what) + " " + path.string());
+    }
+    if (size > limit) {
+        throw Failure(std::string(what) + " " + path.string() + " is too large");
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file && !file.eof()) {
+        throw Failure("cannot read " + std::string(what) + " " + path.string());
+    }
+    return text;
+}
+
+std::vector<std::uint8_t> ReadBytes(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw Failure("cannot read " + path.string());
+    }
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (file.bad()) {
+        throw Failure("cannot read " + path.string());
+    }
+    return bytes;
+}
+
+// Writes through a temporary file in the same folder and renames it into
+// place, so a failure never leaves half a file under the name.
+void WriteReplacing(const fs::path& path, std::string_view first, std::string_view second,
+                    std::optional<fs::perms> permissions)
+{
+    fs::path temporary = path;
+    temporary += ".partial";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(first.data(), static_cast<std::streamsize>(first.size()));
+        file.write(second.data(), static_cast<std::streamsize>(second.size()));
+        if (!file.flush()) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            throw Failure("cannot write " + path.string());
+        }
+    }
+    std::error_code error;
+    if (permissions) {
+        fs::permissions(temporary, *permissions, error);
+    }
+    if (!error) {
+        fs::rename(temporary, path, error);
+    }
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw Failure("cannot write " + path.string() + ": " + error.message());
+    }
+}
+
+std::string KeyIdText(const MinisignKeyId& id)
+{
+    std::uint64_t value = 0;
+    for (std::size_t i = id.size(); i-- > 0;) {
+        value = (value << 8) | id[i];
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016" PRIX64, value);
+    return text;
+}
+
+// Program names and versions go into the tab-separated trusted comment, a
+// single line.
+void CheckCommentField(std::string_view what, std::string_view value)
+{
+    const bool bad = value.empty() || std::any_of(value.begin(), value.end(), [](char c) {
+                         return static_cast<unsigned char>(c) < ' ' || c == 0x7F;
+                     });
+    if (bad) {
+        throw Failure(std::string(what) + " is empty or holds a control character");
+    }
+}
+
+// Wipes the key when the command ends, however it ends.
+struct SecretKeyHolder {
+    MinisignSecretKey key{};
+    ~SecretKeyHolder() { sodium_memzero(key.key.data(), key.key.size()); }
+};
+
+int Sign(const Arguments& arguments)
+{
+    const std::string& program = arguments.Option("--program");
+    const std::string& version = arguments.Option("--version");
+    CheckCommentField("--program", program);
+    CheckCommentField("--version", version);
+    const fs::path input = arguments.files[0];
+    const fs::path output = arguments.files[1];
+
+    const std::vector<std::uint8_t> payload = ReadBytes(input);
+    if (HasSignatureTrailer(payload)) {
+        throw Failure(input.string() + " is already signed");
+    }
+    const std::optional<std::string> fileVersion = ReadFileVersion(input);
+    if (!fileVersion) {
+        throw Failure(input.string() + " has no FileVersion in its version resource");
+    }
+    if (*fileVersion != version) {
+        throw Failure(input.string() + " has FileVersion " + *fileVersion + ", not " + version);
+    }
+
+    SecretKeyHolder secret;
+    {
+        std::string keyText = ReadText(arguments.Option("--secret-key"), MaxKeyFileSize, "secret key");
+        SecretKeyLoad load = ParseMinisignSecretKey(keyText, [] { return ReadPassword("Password: "); });
+        sodium_memzero(keyText.data(), keyText.size());
+        if (!load.key) {
+            throw Failure(load.error);
+        }
+        secret.key = *load.key;
+        sodium_memzero(load.key->key.data(), load.key->key.size());
+    }
+    const std::string keyId = KeyIdText(secret.key.keyId);
+    const MinisignSignature signature =
+        SignMinisignPrehash(secret.key, MinisignPrehash(payload),
+                            UpdateTrustedComment(static_cast<std::int64_t>(std::time(nullptr)), program, version),
+                            "signature from varolis-release secret key " + keyId);
+    const std::string publicKey = MinisignPublicKeyBase64(PublicKeyOf(secret.key));
+
+    std::error_code error;
+    const fs::perms permissions = fs::status(input, error).permissions();
+    WriteReplacing(output,
+                   std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()),
+                   SignatureBlock(FormatMinisignSignature(signature)),
+                   error ? std::nullopt : std::optional<fs::perms>(permissions));
+    const SignatureResult check = VerifySignedFile(output, publicKey, program, version);
+    if (!check.ok) {
+        throw Failure("the signed file does not verify: " + check.reason);
+    }
+    std::printf("%s: signed for %s %s with key %s (public key %s)\n", output.string().c_str(), program.c_str(),
+                version.c_str(), keyId.c_str(), publicKey.c_str());
+    return 0;
+}
+
+int Verify(const Arguments& arguments)
+{
+    const std::string& key = arguments.Option("--public-key");
+    std::error_code error;
+    const std::string keyText = fs::is_regular_file(key, error) ? ReadText(key, MaxKeyFileSize, "public key") : key;
+    const std::string& program = arguments.Option("--program");
+    const std::string& version = arguments.Option("--version");
+    const SignatureResult result = VerifySignedFile(arguments.files[0], keyText, program, version);
+    if (!result.ok) {
+        throw Failure(arguments.files[0] + " refused: " + result.reason);
+    }
+    std::printf("%s: good signature for %s %s\n", arguments.files[0].c_str(), program.c_str(), version.c_str());
+    return 0;
+}
+
+int Manifest(const Arguments& arguments)
+{
+    const fs::path path = arguments.files[0];
+    const ManifestEntry entry{arguments.Option("--program"), arguments.Option("--version"),
+                              arguments.Option("--url"), arguments.Option("--date")};
+    std::error_code error;
+    std::optional<std::string> existing;
+    if (fs::exists(path, error)) {
+        existing = ReadText(path, MaxManifestSize, "manifest");
+    }
+    const ManifestEdit edit = SetManifestEntry(existing, entry);
+    if (!edit.text) {
+        throw Failure(edit.error);
+    }
+    // Read back as the update dialog reads it.
+    TagTree tree;
+    ParseTags(*edit.text, tree);
+    const ProgramOffer offer = LookupProgram(tree, entry.program);
+    if (!offer.found || offer.version != entry.version || offer.fileName != entry.fileName ||
+        offer.dateTime != entry.dateTime) {
+        throw Failure("the manifest would not read back as written; it is left unchanged");
+    }
+    std::optional<fs::perms> permissions;
+    if (existing) {
+        permissions = fs::status(path, error).permissions();
+    }
+    WriteReplacing(path, *edit.text, {}, error ? std::nullopt : permissions);
+    std::printf("%s: %s %s at %s (%s)\n", path.string().c_str(), entry.program.c_str(), entry.version.c_str(),
+                entry.fileName.c_str(), entry.dateTime.c_str());
+    return 0;
+}
+
+int Usage()
+{
+    std::fputs("usage:\n"
+               "  varolis-release sign --secret-key KEY --program NAME --version VERSION INPUT OUTPUT\n"
+               "  varolis-release verify --public-key KEY --program NAME --version VERSION FILE\n"
+               "  varolis-release manifest --program NAME --version VERSION --url URL --date TEXT MANIFEST\n"
+               "  varolis-release info FILE\n",
+               stderr);
+    return 2;
+}
+
+int Run(int argc, char** argv)
+{
+    if (argc < 2) {
+        return Usage();
+    }
+    const std::string_view command = argv[1];
+    if (command == "sign") {
+        return Sign(ParseArguments(argc, argv, {"--secret-key", "--program", "--version"}, 2));
+    }
+    if (command == "verify") {
+        return Verify(ParseArguments(argc, argv, {"--public-key", "--program", "--version"}, 1));
+    }
+    if (command == "manifest") {
+        return Manifest(ParseArguments(argc, argv, {"--program", "--version", "--url", "--date"}, 1));
+    }
+    return Usage();
+}
+
+}  // namespace
+}  // namespace varolis
+
+int main(int argc, char** argv)
+{
+    try {
+        return varolis::Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "varolis-release: %s\n", error.what());
+        return 1;
+    }
+}
