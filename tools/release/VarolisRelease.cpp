@@ -4,7 +4,7 @@
 //   varolis-release sign --secret-key KEY --program NAME --version VERSION INPUT OUTPUT
 //   varolis-release verify --public-key KEY --program NAME --version VERSION FILE
 //   varolis-release manifest --program NAME --version VERSION --url URL --date TEXT MANIFEST
-//   varolis-release info FILE
+//   varolis-release info FILE   (ten version strings, outcome, size and date)
 // Exit status 0 on success; otherwise 1 with a one-line reason on standard
 // error. No part of a secret key or password is ever printed.
 #include "fileinfo/FileAttributes.h"
@@ -275,6 +275,47 @@ int Manifest(const Arguments& arguments)
     return 0;
 }
 
+// The ten keys the About box shows, in its order.
+constexpr std::string_view InfoKeys[] = {"CompanyName",    "ProductName",    "FileDescription", "ProductVersion",
+                                         "FileVersion",    "LegalCopyright", "Comments",        "InternalName",
+                                         "OriginalFilename", "LegalTrademarks"};
+
+const char* OutcomeName(VersionReadOutcome outcome)
+{
+    switch (outcome) {
+    case VersionReadOutcome::FileMissing:
+        return "FileMissing";
+    case VersionReadOutcome::NoVersionInfo:
+        return "NoVersionInfo";
+    case VersionReadOutcome::NoTranslation:
+        return "NoTranslation";
+    case VersionReadOutcome::StringsRead:
+        return "StringsRead";
+    }
+    return "?";
+}
+
+int Info(const Arguments& arguments)
+{
+    const fs::path path = arguments.files[0];
+    const std::int64_t size = FileSizeOf(path);
+    if (size < 0) {
+        throw Failure("cannot find " + path.string());
+    }
+    const std::vector<std::string> keys(std::begin(InfoKeys), std::end(InfoKeys));
+    const VersionStrings strings = ReadVersionStrings(path, keys);
+    const LocaleFormat locale;
+    std::printf("File: %s\nOutcome: %s\n", path.string().c_str(), OutcomeName(strings.outcome));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const std::optional<std::string>& value = strings.values[i];
+        std::printf("%s: %s\n", keys[i].c_str(), value ? value->c_str() : "(none)");
+    }
+    std::printf("Size: %" PRId64 " bytes (%s)\nDate: %s\n", size,
+                FormatByteSize(static_cast<double>(size), FileSizeUnits, locale).c_str(),
+                DateTimeText(FileDateOf(path), locale).c_str());
+    return 0;
+}
+
 int Usage()
 {
     std::fputs("usage:\n"
@@ -300,6 +341,9 @@ int Run(int argc, char** argv)
     }
     if (command == "manifest") {
         return Manifest(ParseArguments(argc, argv, {"--program", "--version", "--url", "--date"}, 1));
+    }
+    if (command == "info") {
+        return Info(ParseArguments(argc, argv, {}, 1));
     }
     return Usage();
 }

@@ -310,5 +310,23 @@ TEST_F(ReleaseToolTest, ManifestEntriesAreWrittenAndReadBackByTheUpdateReader)
     EXPECT_NE(notManifest.err.find("no TERVANE"), std::string::npos) << notManifest.err;
 }
 
+TEST_F(ReleaseToolTest, InfoDescribesAFileFromItsVersionResource)
+{
+    const Outcome info = Tool("info Varolis");
+    ASSERT_EQ(info.status, 0) << info.err;
+    const std::string size = "Size: " + std::to_string(fs::file_size(At("Varolis"))) + " bytes (";
+    for (const std::string line : {"Outcome: StringsRead\n", "CompanyName: Tervane\n", "ProductName: Varolis\n",
+                                   "FileVersion: 1.0.0.3\n", "LegalTrademarks: (none)\n", size}) {
+        EXPECT_NE(info.out.find(line), std::string::npos) << line << " in\n" << info.out;
+    }
+    EXPECT_NE(info.out.find("\nDate: "), std::string::npos) << info.out;
+
+    WriteText(At("plain"), "no version here");
+    EXPECT_NE(Tool("info plain").out.find("Outcome: NoVersionInfo\n"), std::string::npos);
+    const Outcome missing = Tool("info Absent");
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.err.find("cannot find"), std::string::npos) << missing.err;
+}
+
 }  // namespace
 }  // namespace varolis
