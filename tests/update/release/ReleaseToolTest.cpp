@@ -315,7 +315,7 @@ TEST_F(ReleaseToolTest, InfoDescribesAFileFromItsVersionResource)
     const Outcome info = Tool("info Varolis");
     ASSERT_EQ(info.status, 0) << info.err;
     const std::string size = "Size: " + std::to_string(fs::file_size(At("Varolis"))) + " bytes (";
-    for (const std::string line : {"Outcome: StringsRead\n", "CompanyName: Tervane\n", "ProductName: Varolis\n",
+    for (const std::string& line : std::vector<std::string>{"Outcome: StringsRead\n", "CompanyName: Tervane\n", "ProductName: Varolis\n",
                                    "FileVersion: 1.0.0.3\n", "LegalTrademarks: (none)\n", size}) {
         EXPECT_NE(info.out.find(line), std::string::npos) << line << " in\n" << info.out;
     }
