@@ -274,13 +274,14 @@ TEST_F(MainWindowTest, ValueFollowsTheCellsClicked)
     const struct {
         std::vector<const char*> clicks;
         const char* text;
+        const char* drawn;
     } rows[] = {
-        {{"Panel5", "Panel18", "Panel23"}, "4,7 kW \u00B15%"},
-        {{"Panel5", "Panel18", "Panel26", "Panel32"}, "4,7 MW \u00B110%"},
-        {{"Panel10", "Panel20", "Panel28", "Panel31"}, "990 MW \u00B15%"},
-        {{"Panel1", "Panel11", "Panel28", "Panel32"}, "0,0 W \u00B110%"},
-        {{"Panel1", "Panel16", "Panel21", "Panel31"}, "5,0 W \u00B15%"},
-        {{"Panel1", "Panel12", "Panel24"}, "1,0 kW \u00B15%"},
+        {{"Panel5", "Panel18", "Panel23"}, "4,7 kW \u00B15%", "4,7 \u03BA\u03A9 \u00B15%"},
+        {{"Panel5", "Panel18", "Panel26", "Panel32"}, "4,7 MW \u00B110%", "4,7 \u039C\u03A9 \u00B110%"},
+        {{"Panel10", "Panel20", "Panel28", "Panel31"}, "990 MW \u00B15%", "990 \u039C\u03A9 \u00B15%"},
+        {{"Panel1", "Panel11", "Panel28", "Panel32"}, "0,0 W \u00B110%", "0,0 \u03A9 \u00B110%"},
+        {{"Panel1", "Panel16", "Panel21", "Panel31"}, "5,0 W \u00B15%", "5,0 \u03A9 \u00B15%"},
+        {{"Panel1", "Panel12", "Panel24"}, "1,0 kW \u00B15%", "1,0 \u03BA\u03A9 \u00B15%"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -288,6 +289,7 @@ TEST_F(MainWindowTest, ValueFollowsTheCellsClicked)
             Click(name);
         }
         EXPECT_EQ(Value(), Utf8(row.text));
+        EXPECT_EQ(Find("Panel38")->DisplayedCaption(), Utf8(row.drawn));
     }
 }
 
