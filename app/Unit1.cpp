@@ -1,11 +1,14 @@
 #include "app/Unit1.h"
 
+#include "InstallationSettings.h"
+#include "about/APropos.h"
 #include "platform/ColourValue.h"
 #include "platform/Label.h"
 #include "platform/LayoutFont.h"
 #include "platform/Panel.h"
 #include "platform/Shape.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 
 #include <span>
@@ -179,6 +182,10 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner)
     linkColours.setColor(QPalette::WindowText, Qt::blue);
     Label7->setPalette(linkColours);
     Label7->setCursor(Qt::PointingHandCursor);
+    Label7->OnClick = [this](QObject*) { Label7Click(); };
+
+    APropos1 = new TAPropos(this);
+    APropos1->SetCanUpdate(installation::CanUpdate);
 
     FormCreate();
 }
@@ -189,6 +196,12 @@ void TForm1::FormCreate()
     SetSecondDigit(0);
     SetMultiplier(0);
     SetTolerance(0);
+}
+
+void TForm1::Label7Click()
+{
+    APropos1->SetFilename(QCoreApplication::applicationFilePath());
+    APropos1->OpenDlg();
 }
 
 void TForm1::Panel1Click(QObject* sender)

@@ -18,6 +18,7 @@
 
 namespace varolis {
 
+class TAPropos;
 class TLabel;
 class TPanel;
 class TShape;
@@ -32,6 +33,8 @@ public:
 private:
     void FormCreate();
     void Panel1Click(QObject* sender);
+    // Opens the About box for the running executable.
+    void Label7Click();
 
     void SetFirstDigit(std::uint8_t index);
     void SetSecondDigit(std::uint8_t index);
@@ -52,8 +55,11 @@ private:
     std::array<std::vector<TPanel*>, 4> Cells;
     // The value display.
     TPanel* Panel38 = nullptr;
-    // The "About " link; its click handler comes with the About component.
+    // The "About " link.
     TLabel* Label7 = nullptr;
+    // The About component, last of the layout; it offers no Internet update
+    // unless the installation enables it.
+    TAPropos* APropos1 = nullptr;
 
     ResistorBands Bands;
     LocaleFormat Locale;
