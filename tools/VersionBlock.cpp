@@ -1,8 +1,9 @@
 // varolis-versionblock: writes the version information block that the build
 // embeds in a program, from the settings given on its command line.
-//   varolis-versionblock --output FILE [--file-version V] [--product-version V]
-//       [--company T] [--product-name T] [--description T] [--copyright T]
-//       [--comments T] [--internal-name T] [--original-filename T] [--trademarks T]
+//   varolis-versionblock --output=FILE [--file-version=V] [--product-version=V]
+//       [--company=T] [--product-name=T] [--description=T] [--copyright=T]
+//       [--comments=T] [--internal-name=T] [--original-filename=T] [--trademarks=T]
+// Each option is one argument, so that an empty text stays an argument.
 // The string table is "040C04E4" (French, Windows-1252) and the translation
 // table names that pair; texts are UTF-8 on the command line.
 #include "tools/VersionBlockWriter.h"
@@ -41,15 +42,17 @@ int Fail(const std::string& reason)
 int main(int argc, char** argv)
 {
     std::map<std::string, std::string, std::less<>> options;
-    for (int i = 1; i < argc; i += 2) {
-        if (i + 1 >= argc) {
-            return Fail(std::string("missing value after ") + argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const std::size_t equals = argument.find('=');
+        if (equals == std::string_view::npos) {
+            return Fail("expected --option=value, not " + std::string(argument));
         }
-        options[argv[i]] = argv[i + 1];
+        options[std::string(argument.substr(0, equals))] = argument.substr(equals + 1);
     }
     const auto output = options.find("--output");
     if (output == options.end()) {
-        return Fail("--output FILE is required");
+        return Fail("--output=FILE is required");
     }
     varolis::VersionBlockContents contents;
     varolis::VersionBlockContents::StringTable table{"040C04E4", {}};

@@ -1,0 +1,43 @@
+// The built program carries the version block and icon of the installation's
+// settings, as the About box and the update read them from its file.
+#include "InstallationSettings.h"
+#include "fileinfo/VersionInfo.h"
+#include "platform/FileIcon.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace varolis {
+namespace {
+
+const std::filesystem::path Program = VAROLIS_PROGRAM;
+
+TEST(ProgramVersion, CarriesTheSettingsOfTheInstallation)
+{
+    namespace settings = installation;
+    const VersionStrings strings = ReadVersionStrings(
+        Program, {"CompanyName", "ProductName", "FileDescription", "ProductVersion", "FileVersion", "LegalCopyright",
+                  "Comments", "InternalName", "OriginalFilename", "LegalTrademarks"});
+    ASSERT_EQ(strings.outcome, VersionReadOutcome::StringsRead);
+    const std::vector<std::optional<std::string>> expected = {
+        std::string(settings::Company),     "Varolis",
+        std::string(settings::Description), std::string(settings::ProductVersion),
+        std::string(settings::FileVersion), std::string(settings::Copyright),
+        std::string(settings::Comments),    std::string(settings::WebHost),
+        Program.filename().string(),        std::string(settings::Trademarks)};
+    EXPECT_EQ(strings.values, expected);
+    EXPECT_EQ(ReadFileVersion(Program), std::string(settings::FileVersion));
+}
+
+TEST(ProgramVersion, CarriesTheProgramIcon)
+{
+    std::ifstream file(VAROLIS_PROGRAM_ICON, std::ios::binary);
+    const std::vector<std::uint8_t> icon{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(icon.empty());
+    EXPECT_EQ(ExtractFirstIcon(Program), icon);
+}
+
+}  // namespace
+}  // namespace varolis
