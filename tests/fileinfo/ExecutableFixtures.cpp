@@ -177,43 +177,44 @@ Bytes MakeElf(bool is64, bool bigEndian, const std::vector<ElfSection>& sections
     return file;
 }
 
-Bytes MakeIcoFile(const std::vector<Bytes>& images)
+namespace {
+
+// The icon directory and its entries; an entry ends with the image's offset in
+// a .ico file (16 bytes) or with its resource name in a group (14 bytes).
+Bytes IconDirectory(const std::vector<IconImage>& images, bool group)
 {
-    Bytes file;
-    Put(file, 2, 1, 2);
-    Put(file, 4, images.size(), 2);
-    std::size_t offset = 6 + 16 * images.size();
+    const std::size_t entrySize = group ? 14 : 16;
+    Bytes bytes;
+    Put(bytes, 2, 1, 2);
+    Put(bytes, 4, images.size(), 2);
+    std::size_t offset = 6 + entrySize * images.size();
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const std::size_t entry = 6 + 16 * i;
-        file.resize(entry + 16, 0);
-        file[entry] = file[entry + 1] = static_cast<std::uint8_t>(16 * (i + 1));
-        Put(file, entry + 4, 1, 2);
-        Put(file, entry + 6, 32, 2);
-        Put(file, entry + 8, images[i].size(), 4);
-        Put(file, entry + 12, offset, 4);
-        offset += images[i].size();
+        const std::size_t entry = 6 + entrySize * i;
+        bytes.resize(entry + entrySize, 0);
+        bytes[entry] = bytes[entry + 1] = images[i].size;
+        Put(bytes, entry + 4, 1, 2);
+        Put(bytes, entry + 6, 32, 2);
+        Put(bytes, entry + 8, images[i].bytes.size(), 4);
+        Put(bytes, entry + 12, group ? images[i].name : offset, group ? 2 : 4);
+        offset += images[i].bytes.size();
     }
+    return bytes;
+}
+
+}  // namespace
+
+Bytes MakeIcoFile(const std::vector<IconImage>& images)
+{
+    Bytes file = IconDirectory(images, false);
     for (const auto& image : images) {
-        Append(file, image);
+        Append(file, image.bytes);
     }
     return file;
 }
 
-Bytes MakeGroupIcon(const std::vector<Bytes>& images, std::uint16_t firstName)
+Bytes MakeGroupIcon(const std::vector<IconImage>& images)
 {
-    Bytes group;
-    Put(group, 2, 1, 2);
-    Put(group, 4, images.size(), 2);
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        const std::size_t entry = 6 + 14 * i;
-        group.resize(entry + 14, 0);
-        group[entry] = group[entry + 1] = static_cast<std::uint8_t>(16 * (i + 1));
-        Put(group, entry + 4, 1, 2);
-        Put(group, entry + 6, 32, 2);
-        Put(group, entry + 8, images[i].size(), 4);
-        Put(group, entry + 12, firstName + i, 2);
-    }
-    return group;
+    return IconDirectory(images, true);
 }
 
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes)

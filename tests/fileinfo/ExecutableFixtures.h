@@ -33,11 +33,17 @@ constexpr std::size_t PeResourceSectionData = 0x400;
 
 Bytes MakeElf(bool is64, bool bigEndian, const std::vector<ElfSection>& sections);
 
-// A .ico file of the given images (width and height 16, 32, 48... in order).
-Bytes MakeIcoFile(const std::vector<Bytes>& images);
+struct IconImage {
+    std::uint8_t size;   // width and height in pixels
+    std::uint16_t name;  // resource name of the RT_ICON image
+    Bytes bytes;
+};
 
-// The RT_GROUP_ICON resource naming images 1, 2, ... by resource name.
-Bytes MakeGroupIcon(const std::vector<Bytes>& images, std::uint16_t firstName);
+// A .ico file of the images.
+Bytes MakeIcoFile(const std::vector<IconImage>& images);
+
+// The RT_GROUP_ICON resource naming the images.
+Bytes MakeGroupIcon(const std::vector<IconImage>& images);
 
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 

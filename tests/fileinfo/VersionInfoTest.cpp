@@ -195,6 +195,8 @@ TEST_F(VersionInfoTest, TellsMissingFilesAndFilesWithoutVersionInformationApart)
         {"directory", folder, VersionReadOutcome::FileMissing},
         {"PE with an icon only", Write(fixtures::MakePe(false, {{3, 1, Bytes(40, 1)}}), "icon.exe"),
          VersionReadOutcome::NoVersionInfo},
+        {"PE with a version resource past 64 KiB", Write(fixtures::MakePe(false, {{16, 1, Bytes(70000, 0)}}), "big.exe"),
+         VersionReadOutcome::NoVersionInfo},
         {"ELF without the section", Write(fixtures::MakeElf(true, false, {{".text", Bytes(8, 0)}}), "plain"),
          VersionReadOutcome::NoVersionInfo},
         {"ELF with an empty section", Write(fixtures::MakeElf(true, false, {{".varolis.version", {}}}), "empty"),
