@@ -72,6 +72,10 @@ const std::array<ColumnLayout, 4> Columns{{
      ToleranceColourNames, 2},
 }};
 
+// Positions of the columns in Columns, the order of the bands on the resistor.
+constexpr std::size_t FirstDigitColumn = 0;
+constexpr std::size_t SecondDigitColumn = 1;
+constexpr std::size_t MultiplierColumn = 2;
 constexpr std::size_t ToleranceColumn = 3;
 constexpr int BandTop = 51;
 constexpr QSize BandSize{21, 44};
@@ -93,10 +97,10 @@ QColor CaptionColourOn(const QColor& fill)
 
 // What a screen reader says for a cell: its column, its colour and what it
 // selects.
-QString SpokenCellName(const ColumnLayout& column, std::size_t column_index, std::size_t index)
+QString SpokenCellName(const ColumnLayout& column, std::size_t columnIndex, std::size_t index)
 {
     QString name = Text(column.spokenName) + QStringLiteral(": ") + Text(column.colourNames[index]);
-    const QString selects = column_index == ToleranceColumn
+    const QString selects = columnIndex == ToleranceColumn
                                 ? Text(ToleranceSuffix(static_cast<std::uint8_t>(index))).trimmed()
                                 : Text(column.captions[index]).trimmed();
     if (!selects.isEmpty()) {
@@ -222,19 +226,19 @@ void TForm1::Panel1Click(QObject* sender)
 void TForm1::SetFirstDigit(std::uint8_t index)
 {
     Bands.FirstDigit = index;
-    SelectBand(0, index);
+    SelectBand(FirstDigitColumn, index);
 }
 
 void TForm1::SetSecondDigit(std::uint8_t index)
 {
     Bands.SecondDigit = index;
-    SelectBand(1, index);
+    SelectBand(SecondDigitColumn, index);
 }
 
 void TForm1::SetMultiplier(std::uint8_t index)
 {
     Bands.Multiplier = index;
-    SelectBand(2, index);
+    SelectBand(MultiplierColumn, index);
 }
 
 void TForm1::SetTolerance(std::uint8_t index)
