@@ -3,9 +3,12 @@
 //   QT_QPA_PLATFORM=offscreen varolis-render WINDOW OUTPUT.png
 // WINDOW is one of the names of the table below.
 #include "app/Unit1.h"
+#include "update/InternetUpdateDlg.h"
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTimer>
+#include <QTreeWidgetItem>
 
 #include <array>
 #include <cstdio>
@@ -21,8 +24,27 @@ struct RenderedWindow {
     std::function<std::unique_ptr<QWidget>()> create;  // the window, ready to be shown
 };
 
-const std::array<RenderedWindow, 1> Windows{{
+// The update dialog part-way through a download, with its sequence switched off.
+std::unique_ptr<QWidget> UpdateDialogDownloading()
+{
+    auto dialog = std::make_unique<TFormInternetUpdate>();
+    dialog->findChild<QTimer*>("Timer1")->stop();
+    const std::array<std::pair<const char*, TFormInternetUpdate::StatusIcon>, 5> lines{{
+        {"Contact update server", TFormInternetUpdate::Done},
+        {"Update version : Varolis 1.0.0.3 (17/12/2026)", TFormInternetUpdate::Done},
+        {"Current version : Varolis ?.?.?.?", TFormInternetUpdate::Failed},
+        {"Update Varolis  to 1.0.0.3 (17/12/2026) ?", TFormInternetUpdate::Done},
+        {"Download : 62% (30,5 Ko/49,2 Ko)", TFormInternetUpdate::UnderWay},
+    }};
+    for (const auto& [text, icon] : lines) {
+        TFormInternetUpdate::SetIcon(dialog->AddStep(text), icon);
+    }
+    return dialog;
+}
+
+const std::array<RenderedWindow, 2> Windows{{
     {"main", [] { return std::make_unique<TForm1>(); }},
+    {"update", UpdateDialogDownloading},
 }};
 
 int Render(std::string_view name, const QString& output)

@@ -1,0 +1,506 @@
+// End-to-end runs of the update dialog: a real HTTP server on 127.0.0.1 serves
+// a manifest and a build signed with a key made for the run; the dialog
+// updates a copy of an older build in a folder of its own. The test answers
+// the dialog's message boxes and clicks its button as a user would.
+#include "update/InternetUpdateDlg.h"
+
+#include "tests/support/LocalHttpServer.h"
+#include "update/UpdateSettings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varolis {
+namespace {
+namespace fs = std::filesystem;
+using test::LocalHttpServer;
+
+constexpr char Program[] = "varolis";
+constexpr char OldVersion[] = "1.0.0.2";
+constexpr char NewVersion[] = "1.0.0.3";
+constexpr char DateText[] = "17/12/2026 02:00";
+constexpr char Caption[] = "Tervane Internet update";
+
+std::string Read(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+fs::path FreshFolder(const std::string& name)
+{
+    static std::atomic<int> counter{0};
+    const fs::path folder = fs::temp_directory_path()
+        / ("varolis-dialog-" + std::to_string(QCoreApplication::applicationPid()) + "-" + name + "-"
+           + std::to_string(counter++));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// Runs a tool to its end; fails the test with its output when it does not succeed.
+void RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    ASSERT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAll().toStdString();
+}
+
+QString Q(const fs::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+// Keys, signed builds and manifests made once for all tests.
+class SignedBuilds {
+public:
+    SignedBuilds() : folder_(FreshFolder("keys"))
+    {
+        MakeKey("trusted");
+        MakeKey("other");
+        Sign("trusted", UPDATE_TARGET_NEW, NewVersion, "signed.bin");
+        Sign("trusted", UPDATE_TARGET_NEWER, "1.0.0.4", "signed-newer.bin");
+        Sign("other", UPDATE_TARGET_NEW, NewVersion, "signed-by-other-key.bin");
+    }
+    ~SignedBuilds() { fs::remove_all(folder_); }
+
+    // The one-line base64 form of a public key, as the installation holds it.
+    std::string PublicKey(const std::string& name) const
+    {
+        std::ifstream in(folder_ / (name + ".pub"));
+        std::string comment, key;
+        std::getline(in, comment);
+        std::getline(in, key);
+        return key;
+    }
+    std::string Bytes(const std::string& file) const { return Read(folder_ / file); }
+
+    // A manifest offering `version` of `program` at `url`, written by the release tool.
+    std::string Manifest(const std::string& program, const std::string& version, const std::string& url) const
+    {
+        const fs::path file = folder_ / ("Update-" + std::to_string(manifests_++) + ".xml");
+        RunTool(VAROLIS_RELEASE_TOOL, {"manifest", "--program", QString::fromStdString(program), "--version",
+                                       QString::fromStdString(version), "--url", QString::fromStdString(url),
+                                       "--date", DateText, Q(file)});
+        return Read(file);
+    }
+
+private:
+    void MakeKey(const std::string& name)
+    {
+        RunTool(MINISIGN_PROGRAM, {"-G", "-W", "-f", "-p", Q(folder_ / (name + ".pub")), "-s",
+                                   Q(folder_ / (name + ".key"))});
+    }
+    void Sign(const std::string& key, const QString& build, const std::string& version, const std::string& output)
+    {
+        RunTool(VAROLIS_RELEASE_TOOL, {"sign", "--secret-key", Q(folder_ / (key + ".key")), "--program", Program,
+                                       "--version", QString::fromStdString(version), build, Q(folder_ / output)});
+    }
+
+    fs::path folder_;
+    mutable int manifests_ = 0;
+};
+
+struct Line {
+    QString text;
+    int icon;
+    bool operator==(const Line&) const = default;
+};
+
+void PrintTo(const Line& line, std::ostream* out)
+{
+    *out << "{\"" << line.text.toStdString() << "\", " << line.icon << "}";
+}
+
+// What a run of the dialog showed.
+struct Outcome {
+    std::vector<Line> lines;      // the status lines when the run ended
+    QString button;               // Button1's caption then
+    bool closedByItself = false;  // the modal run ended without the test closing the window
+    std::vector<QString> boxes;   // "question: text", "information: text", "critical: text"
+    bool timedOut = false;
+};
+
+// How the test acts on the dialog.
+struct Script {
+    QMessageBox::StandardButton confirmation = QMessageBox::Ok;
+    // Asked at every look at the dialog while it is open; the first time it
+    // gives true, the test clicks Button1.
+    std::function<bool(const Outcome&)> cancelWhen;
+};
+
+QString KindOf(const QMessageBox& box)
+{
+    switch (box.icon()) {
+    case QMessageBox::Question:
+        return "question";
+    case QMessageBox::Information:
+        return "information";
+    case QMessageBox::Critical:
+        return "critical";
+    default:
+        return "other";
+    }
+}
+
+void TakeLines(TFormInternetUpdate& dialog, Outcome& outcome)
+{
+    const auto* list = dialog.findChild<QTreeWidget*>("ListView1");
+    outcome.lines.clear();
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = list->topLevelItem(row);
+        outcome.lines.push_back({item->text(0), TFormInternetUpdate::IconOf(item)});
+    }
+    outcome.button = dialog.findChild<QPushButton*>("Button1")->text();
+}
+
+// Shows the update dialog for `target` and plays the user: answers each
+// message box, clicks Button1 when the script says so, and closes the window
+// with Button1 once the sequence has ended with the window open.
+Outcome RunDialog(const fs::path& target, const Script& script)
+{
+    Outcome outcome;
+    QPointer<TFormInternetUpdate> dialog;
+    QPointer<QMessageBox> answered;
+    bool cancelClicked = false;
+    bool errorAnswered = false;
+    bool closing = false;
+    QElapsedTimer clock;
+    clock.start();
+
+    QTimer driver;
+    driver.setInterval(5);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!dialog) {
+            dialog = qobject_cast<TFormInternetUpdate*>(modal);
+            if (dialog) {
+                QObject::connect(dialog, &QDialog::finished, [&] { TakeLines(*dialog, outcome); });
+            }
+        }
+        if (dialog) {
+            TakeLines(*dialog, outcome);
+        }
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (clock.elapsed() > 20000) {  // a hung run ends as a failure, not as a hang
+            outcome.timedOut = true;
+            if (box) {
+                box->reject();
+            } else if (dialog) {
+                dialog->reject();
+            }
+            return;
+        }
+        if (box) {
+            if (box == answered) {
+                return;
+            }
+            answered = box;
+            outcome.boxes.push_back(KindOf(*box) + ": " + box->text());
+            if (box->icon() == QMessageBox::Critical) {
+                errorAnswered = true;
+            }
+            const auto button = box->icon() == QMessageBox::Question ? script.confirmation : QMessageBox::Ok;
+            QTest::mouseClick(box->button(button), Qt::LeftButton);
+            return;
+        }
+        if (!dialog || modal != dialog) {
+            return;
+        }
+        auto* button1 = dialog->findChild<QPushButton*>("Button1");
+        if (script.cancelWhen && !cancelClicked && script.cancelWhen(outcome)) {
+            cancelClicked = true;
+            QTest::mouseClick(button1, Qt::LeftButton);
+        } else if (!closing && (outcome.button == "Close" || errorAnswered)) {
+            closing = true;
+            QTest::mouseClick(button1, Qt::LeftButton);
+        }
+    });
+    driver.start();
+    ShowInternetUpdate(nullptr, Q(target));
+    driver.stop();
+    outcome.closedByItself = !closing;
+    return outcome;
+}
+
+
+// Compares status lines; an expected text ending in '*' is a prefix.
+void ExpectLines(const std::vector<Line>& actual, const std::vector<Line>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        SCOPED_TRACE("line " + std::to_string(row + 1));
+        const QString& text = expected[row].text;
+        if (text.endsWith('*')) {
+            EXPECT_TRUE(actual[row].text.startsWith(text.chopped(1))) << actual[row].text.toStdString();
+        } else {
+            EXPECT_EQ(actual[row].text.toStdString(), text.toStdString());
+        }
+        EXPECT_EQ(actual[row].icon, expected[row].icon) << actual[row].text.toStdString();
+    }
+}
+
+class InternetUpdateDialog : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { builds = new SignedBuilds; }
+    static void TearDownTestSuite()
+    {
+        delete builds;
+        builds = nullptr;
+    }
+
+    void SetUp() override
+    {
+        savedSettings = InstallationUpdateSettings();
+        Prepare();
+    }
+    void TearDown() override
+    {
+        server.reset();
+        InstallationUpdateSettings() = savedSettings;
+        fs::remove_all(folder);
+    }
+
+    // A fresh server and folder: the target is a copy of the old build, the
+    // server offers the new build, signed with the trusted key.
+    void Prepare()
+    {
+        server = std::make_unique<LocalHttpServer>();
+        if (!folder.empty()) {
+            fs::remove_all(folder);
+        }
+        folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        target = folder / Program;
+        fs::copy_file(UPDATE_TARGET_OLD, target);
+        fs::permissions(target, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                                    | fs::perms::others_read | fs::perms::others_exec);
+        oldBytes = Read(target);
+        InstallationUpdateSettings() = {server->Url("/Update.xml"), builds->PublicKey("trusted")};
+        ServeManifest(Program, NewVersion, server->Url("/varolis.signed"));
+        ServeBuild("signed.bin");
+    }
+
+    void ServeManifest(const std::string& program, const std::string& version, const std::string& url)
+    {
+        server->Serve("/Update.xml", LocalHttpServer::Body(builds->Manifest(program, version, url)));
+    }
+    void ServeBuild(const std::string& file)
+    {
+        server->Serve("/varolis.signed", LocalHttpServer::Body(builds->Bytes(file)));
+    }
+
+    // Names in the folder other than the target.
+    std::vector<std::string> OtherFiles() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.path() != target) {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static inline SignedBuilds* builds = nullptr;
+    UpdateSettings savedSettings;
+    std::unique_ptr<LocalHttpServer> server;
+    fs::path folder, target;
+    std::string oldBytes;
+};
+
+const QString Offered = QString("%1 (%2)").arg(NewVersion, DateText);
+const std::vector<Line> UpToConfirmation = {
+    {"Contact update server", 1},
+    {"Update version : varolis " + Offered, 1},
+    {"Current version  : varolis 1.0.0.2", 1},
+    {"Update varolis 1.0.0.2 to " + Offered + " ?", 1},
+};
+const QString Confirmation = QString("question: ") + Caption + "\r" + UpToConfirmation[3].text;
+
+std::vector<Line> Then(std::vector<Line> lines, const std::vector<Line>& more)
+{
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+TEST_F(InternetUpdateDialog, UpdatesStartsTheNewBuildAndEndsTheApplication)
+{
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    Outcome outcome;
+    QTimer fallback;  // ends the application's loop if the dialog does not
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(0, [&] {
+        outcome = RunDialog(target, {});
+        fallback.start(500);
+    });
+    const int exitCode = QApplication::exec();
+    fallback.stop();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+
+    EXPECT_EQ(exitCode, 0) << "the dialog did not end the application";
+    EXPECT_FALSE(outcome.timedOut);
+    ExpectLines(outcome.lines, Then(UpToConfirmation, {{"Download : 100% (*", 1}, {"Update files", 1}}));
+    EXPECT_EQ(outcome.boxes, (std::vector<QString>{Confirmation, "information: Successful Update"}));
+
+    EXPECT_EQ(Read(target), builds->Bytes("signed.bin"));
+    EXPECT_EQ(Read(folder / "varolis.1.0.0.2.old"), oldBytes);
+    EXPECT_NE(fs::status(target).permissions() & fs::perms::owner_exec, fs::perms::none);
+
+    const fs::path marker = folder / "varolis.started";
+    QElapsedTimer clock;
+    clock.start();
+    while (!fs::exists(marker) && clock.elapsed() < 10000) {
+        QTest::qWait(10);
+    }
+    EXPECT_TRUE(fs::exists(marker)) << "the new build was not started";
+    EXPECT_EQ(OtherFiles(), (std::vector<std::string>{"varolis.1.0.0.2.old", "varolis.started"}));
+}
+
+TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> arrange;
+        Script script;
+        std::vector<Line> lines;
+        QString button;
+        bool closedByItself;            // else the window stayed open until the test closed it
+        std::vector<QString> boxes;     // a text ending in '*' is a prefix
+        std::vector<std::string> left;  // names in the folder besides the target
+    };
+    const std::string closedPort = [] {
+        LocalHttpServer closed;
+        closed.Stop();
+        return closed.Url("/Update.xml");
+    }();
+    const fs::path keptOld = "varolis.1.0.0.2.old";
+    const auto downloadLine = [this] {
+        return [this](const Outcome& seen) {
+            return seen.lines.size() == 5 && seen.lines[4].text.startsWith("Download : ") && server->Requests().size() == 2;
+        };
+    };
+    const Row rows[] = {
+        {"no access to the server", [&] { InstallationUpdateSettings().manifestUrl = closedPort; }, {},
+         {{"Contact update server : !NO ACCESS!", 2}}, "Close", false, {}, {}},
+        {"program not in the manifest", [&] { ServeManifest("Other", NewVersion, server->Url("/varolis.signed")); }, {},
+         {{"Contact update server", 1}, {"No update version : varolis", 2}}, "Close", false, {}, {}},
+        {"no update needed", [&] { ServeManifest(Program, OldVersion, server->Url("/varolis.signed")); }, {},
+         {{"Contact update server", 1},
+          {QString("Update version : varolis 1.0.0.2 (") + DateText + ")", 1},
+          {"Current version  : varolis 1.0.0.2", 1},
+          {"No need update", 1}},
+         "Close", false, {}, {}},
+        {"confirmation refused", [] {}, {QMessageBox::Cancel, {}},
+         {UpToConfirmation[0], UpToConfirmation[1], UpToConfirmation[2],
+          {"Update varolis 1.0.0.2 to " + Offered + " ? canceled", 2}},
+         "Cancel", true, {Confirmation}, {}},
+        {"own version unreadable, confirmation refused", [&] { Write(target, "#!/bin/sh\nexit 0\n"); },
+         {QMessageBox::Cancel, {}},
+         {UpToConfirmation[0], UpToConfirmation[1], {"Current version : varolis ?.?.?.?", 2},
+          {"Update varolis  to " + Offered + " ? canceled", 2}},
+         "Cancel", true, {QString("question: ") + Caption + "\rUpdate varolis  to " + Offered + " ?"}, {}},
+        {"cancel during the manifest download",
+         [&] {
+             LocalHttpServer::Reply held = LocalHttpServer::Body(builds->Manifest(Program, NewVersion, "http://x/"));
+             held.holdHeaders = true;
+             server->Serve("/Update.xml", held);
+         },
+         {QMessageBox::Ok, [this](const Outcome&) { return server->Requests().size() == 1; }},
+         {{"Contact update server", 1}, {"No update version : varolis", 2}}, "Close", true, {}, {}},
+        {"cancel during the file download",
+         [&] {
+             const std::string bytes = builds->Bytes("signed.bin");
+             LocalHttpServer::Reply held = LocalHttpServer::Body(bytes);
+             held.pieces = {bytes.substr(0, 4096), bytes.substr(4096)};
+             held.holdBetweenPieces = true;
+             server->Serve("/varolis.signed", held);
+         },
+         {QMessageBox::Ok, downloadLine()}, Then(UpToConfirmation, {{"Download : canceled", 2}}), "Close", true,
+         {Confirmation}, {}},
+        {"file not on the server", [&] { ServeManifest(Program, NewVersion, server->Url("/missing")); }, {},
+         Then(UpToConfirmation, {{"Download : failed", 2}}), "Close", false, {Confirmation}, {}},
+        {"file signed with another key", [&] { ServeBuild("signed-by-other-key.bin"); }, {},
+         Then(UpToConfirmation, {{"Download : refused (untrusted key)", 2}}), "Close", false, {Confirmation}, {}},
+        {"another version than offered", [&] { ServeBuild("signed-newer.bin"); }, {},
+         Then(UpToConfirmation, {{"Download : refused (signed for another version)", 2}}), "Close", false,
+         {Confirmation}, {}},
+        {"the old file cannot be kept",
+         [&] {
+             // Taken by a folder that is not empty: this fails for every user, root included.
+             fs::create_directory(folder / keptOld);
+             Write(folder / keptOld / "inside", "kept");
+         },
+         {},
+         Then(UpToConfirmation, {{"Download : 100% (*", 1}, {"Update files : cannot keep the old file", 2}}), "Close",
+         false, {Confirmation}, {keptOld.string()}},
+        {"error inside a step: bad Content-Length",
+         [&] {
+             LocalHttpServer::Reply bad = LocalHttpServer::Body(builds->Bytes("signed.bin"));
+             bad.contentLength = "12abc";
+             server->Serve("/varolis.signed", bad);
+         },
+         {}, Then(UpToConfirmation, {{"Download", 0}}), "Cancel", false, {Confirmation, "critical: *Content-Length*"},
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Prepare();
+        row.arrange();
+        const std::string before = Read(target);
+
+        const Outcome outcome = RunDialog(target, row.script);
+
+        EXPECT_FALSE(outcome.timedOut);
+        ExpectLines(outcome.lines, row.lines);
+        EXPECT_EQ(outcome.button.toStdString(), row.button.toStdString());
+        EXPECT_EQ(outcome.closedByItself, row.closedByItself);
+        ASSERT_EQ(outcome.boxes.size(), row.boxes.size());
+        for (std::size_t box = 0; box < row.boxes.size(); ++box) {
+            const QString& expected = row.boxes[box];
+            if (expected.endsWith('*')) {
+                const QStringList parts = expected.chopped(1).split('*');
+                EXPECT_TRUE(outcome.boxes[box].startsWith(parts.front()) && outcome.boxes[box].contains(parts.back()))
+                    << outcome.boxes[box].toStdString();
+            } else {
+                EXPECT_EQ(outcome.boxes[box].toStdString(), expected.toStdString());
+            }
+        }
+        EXPECT_EQ(Read(target), before);
+        EXPECT_EQ(OtherFiles(), row.left);
+        if (fs::is_directory(folder / keptOld)) {
+            EXPECT_EQ(Read(folder / keptOld / "inside"), "kept");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace varolis

@@ -1,0 +1,331 @@
+#include "update/InternetUpdateDlg.h"
+
+#include "fileinfo/VersionInfo.h"
+#include "platform/ShellOpen.h"
+#include "update/Download.h"
+#include "update/FileReplacement.h"
+#include "update/Signature.h"
+#include "update/UpdatePaths.h"
+#include "update/UpdateSettings.h"
+#include "update/Versions.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <array>
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace varolis {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int StatusIconRole = Qt::UserRole;
+
+const std::array<const char*, 3> StatusIconFiles = {
+    ":/update/status-under-way.png",
+    ":/update/status-done.png",
+    ":/update/status-failed.png",
+};
+
+QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+fs::path FsPath(const QString& path)
+{
+    return fs::path(path.toStdU16String());
+}
+
+// The downloaded file must be a plain file that only its owner (this process's
+// user) can change, so that the bytes that pass the signature check are the
+// bytes that are renamed into place: nobody else can rewrite them, and swapping
+// the directory entry needs write access to the folder, which would already let
+// one replace the executable itself. The check is run again immediately before
+// the rename, so the file is not left unwatched between check and swap.
+SignatureResult CheckNewFile(const QString& newPath, const std::string& program, const std::string& version)
+{
+    const fs::path file = FsPath(newPath);
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(file, error))) {
+        return {false, "not a plain file"};
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
+    if (error) {
+        return {false, "cannot protect the file"};
+    }
+    return VerifySignedFile(file, InstallationUpdateSettings().trustedSigner, program, version);
+}
+
+void RemoveFile(const QString& path)
+{
+    std::error_code ignored;
+    fs::remove(FsPath(path), ignored);
+}
+
+}  // namespace
+
+TFormInternetUpdate::TFormInternetUpdate(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint)
+    , ListView1(new QTreeWidget(this))
+    , Button1(new QPushButton(this))
+    , Timer1(new QTimer(this))
+{
+    setObjectName("FormInternetUpdate");
+    setWindowTitle("Tervane Internet update");
+    setWindowIcon(QIcon(":/update/update-window.png"));
+    QFont font("MS Sans Serif");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+    setFixedSize(317, 192);
+    const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    ListView1->setObjectName("ListView1");
+    ListView1->setAccessibleName("Update steps");
+    ListView1->setGeometry(5, 5, 306, 156);
+    ListView1->setColumnCount(1);
+    ListView1->setHeaderLabels({"Description"});
+    ListView1->setHeaderHidden(true);
+    ListView1->setColumnWidth(0, 302);
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setIconSize(QSize(16, 16));
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(235, 165, 75, 25);
+    Button1->setText("Cancel");
+    connect(Button1, &QPushButton::clicked, this, &TFormInternetUpdate::Button1Click);
+    // The button is what the user acts on while the steps run; the list only shows them.
+    Button1->setFocus();
+
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TFormInternetUpdate::Timer1Timer);
+    Timer1->start();
+
+    FormCreate();
+}
+
+TFormInternetUpdate::~TFormInternetUpdate() = default;
+
+void TFormInternetUpdate::FormCreate()
+{
+    Button1->setText("Cancel");
+}
+
+void TFormInternetUpdate::Button1Click()
+{
+    Cancelled = true;
+    SetModalResult(QDialog::Rejected);
+}
+
+void TFormInternetUpdate::Timer1Timer()
+{
+    // Off before anything can handle events, so that the sequence runs once.
+    Timer1->stop();
+    sequenceRunning_ = true;
+    // No exception may reach the event loop: the error is shown as the
+    // application's error report, and the dialog stays as the step left it.
+    try {
+        RunSequence();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
+    } catch (...) {
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), "Unknown error");
+    }
+    sequenceRunning_ = false;
+    if (modalResult_) {
+        done(*std::exchange(modalResult_, std::nullopt));
+    }
+}
+
+QTreeWidgetItem* TFormInternetUpdate::AddStep(const QString& text)
+{
+    auto* line = new QTreeWidgetItem(ListView1, QStringList{text});
+    SetIcon(line, UnderWay);
+    ListView1->repaint();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return line;
+}
+
+int TFormInternetUpdate::IconOf(const QTreeWidgetItem* line)
+{
+    return line->data(0, StatusIconRole).toInt();
+}
+
+void TFormInternetUpdate::SetIcon(QTreeWidgetItem* line, StatusIcon icon)
+{
+    line->setData(0, StatusIconRole, int(icon));
+    line->setIcon(0, QIcon(StatusIconFiles[std::size_t(icon)]));
+}
+
+void TFormInternetUpdate::SetModalResult(int result)
+{
+    if (sequenceRunning_) {
+        modalResult_ = result;
+    } else {
+        done(result);
+    }
+}
+
+void TFormInternetUpdate::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        Button1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFormInternetUpdate::closeEvent(QCloseEvent* event)
+{
+    // The close box leaves Cancelled alone: a running sequence goes on, and
+    // the window closes once it has returned.
+    if (sequenceRunning_) {
+        modalResult_ = QDialog::Rejected;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TFormInternetUpdate::RunSequence()
+{
+    Cancelled = false;
+    ListView1->clear();
+    tagTree_.Clear();
+    const std::string target = TargetPath.toStdString();
+    const std::string program = ProgramNameOf(target);
+    const QString programText = Text(program);
+    Download download(Cancelled);
+
+    QTreeWidgetItem* line = AddStep("Contact update server");
+    std::vector<std::string> lines;
+    if (!download.DownloadToStrings(Text(InstallationUpdateSettings().manifestUrl), lines, nullptr)) {
+        line->setText(0, line->text(0) + " : !NO ACCESS!");
+        SetIcon(line, Failed);
+        Button1->setText("Close");
+        return;
+    }
+    std::string manifest;
+    for (const std::string& text : lines) {
+        manifest += text;
+        manifest += "\r\n";
+    }
+    lines.clear();
+    ParseTags(manifest, tagTree_);
+    SetIcon(line, Done);
+
+    line = AddStep("Check version");
+    const ProgramOffer offer = LookupProgram(tagTree_, program);
+    if (!offer.found) {
+        line->setText(0, "No update version : " + programText);
+        SetIcon(line, Failed);
+        Button1->setText("Close");
+        return;
+    }
+    const QString offered = Text(offer.version) + " (" + Text(offer.dateTime) + ")";
+    line->setText(0, "Update version : " + programText + " " + offered);
+    SetIcon(line, Done);
+
+    line = AddStep("Check version");
+    const std::string current = ReadFileVersion(FsPath(TargetPath)).value_or(std::string());
+    if (!current.empty()) {
+        line->setText(0, "Current version  : " + programText + " " + Text(current));
+        SetIcon(line, Done);
+    } else {
+        line->setText(0, "Current version : " + programText + " ?.?.?.?");
+        SetIcon(line, Failed);
+    }
+
+    line = AddStep("Compare versions");
+    if (CompareVersions(current, offer.version) >= 0) {
+        line->setText(0, "No need update");
+        SetIcon(line, Done);
+        Button1->setText("Close");
+        return;
+    }
+    line->setText(0, "Update " + programText + " " + Text(current) + " to " + offered + " ?");
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, "Confirm", windowTitle() + "\r" + line->text(0), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (answer != QMessageBox::Ok) {
+        line->setText(0, line->text(0) + " canceled");
+        SetIcon(line, Failed);
+        SetModalResult(QDialog::Rejected);
+        return;
+    }
+    SetIcon(line, Done);
+
+    line = AddStep("Download");
+    const QString newPath = Text(NewPathOf(target));
+    const bool received = download.DownloadToFile(Text(offer.fileName), newPath, line);
+    if (!received || Cancelled) {
+        line->setText(0, Cancelled ? "Download : canceled" : "Download : failed");
+        SetIcon(line, Failed);
+        Button1->setText("Close");
+        return;
+    }
+    if (const SignatureResult check = CheckNewFile(newPath, program, offer.version); !check.ok) {
+        RemoveFile(newPath);
+        line->setText(0, "Download : refused (" + Text(check.reason) + ")");
+        SetIcon(line, Failed);
+        Button1->setText("Close");
+        return;
+    }
+    SetIcon(line, Done);
+
+    line = AddStep("Update files");
+    ReplacementResult replaced;
+    if (const SignatureResult check = CheckNewFile(newPath, program, offer.version); !check.ok) {
+        RemoveFile(newPath);
+        replaced.reason = "refused (" + check.reason + ")";
+    } else {
+        replaced = ReplaceExecutable(FsPath(TargetPath), FsPath(newPath), FsPath(Text(KeptOldPathOf(target, current))));
+    }
+    if (!replaced.ok) {
+        line->setText(0, "Update files : " + Text(replaced.reason));
+        SetIcon(line, Failed);
+        Button1->setText("Close");
+        return;
+    }
+    SetIcon(line, Done);
+    QMessageBox::information(this, "Information", "Successful Update", QMessageBox::Ok);
+    ShellOpen(TargetPath);
+    // Ends every running event loop: this dialog's, the About box's and the
+    // main window's, once this event has returned.
+    QCoreApplication::exit(0);
+    Button1->setText("Close");
+}
+
+void ShowInternetUpdate(QWidget* owner, const QString& targetPath)
+{
+    const auto dialog = std::make_unique<TFormInternetUpdate>(owner);
+    dialog->TargetPath = targetPath;
+    dialog->exec();
+}
+
+}  // namespace varolis
