@@ -1,0 +1,447 @@
+// The About component and its dialog against real files: our own program, small
+// Windows executables with and without version information, a sound file.
+// Every modal run is ended by the test itself (see Open).
+#include "about/APropos.h"
+
+#include "InstallationSettings.h"
+#include "about/AboutDlg.h"
+#include "about/URLLink.h"
+#include "app/Unit1.h"
+#include "fileinfo/FileAttributes.h"
+#include "fileinfo/FileManager.h"
+#include "platform/DesktopLocale.h"
+#include "platform/Label.h"
+#include "platform/ShellOpen.h"
+#include "tests/fileinfo/ExecutableFixtures.h"
+#include "tools/VersionBlockWriter.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace varolis {
+namespace {
+
+using fixtures::Bytes;
+
+constexpr std::uint32_t RtIcon = 3;
+constexpr std::uint32_t RtGroupIcon = 14;
+constexpr std::uint32_t RtVersion = 16;
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The nine fields that OpenDlg clears and fills from the version strings.
+const char* const VersionFieldNames[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
+                                         "Label6", "URLLink1", "Label8", "Label9"};
+
+QString FieldText(const char* name)
+{
+    return About->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+Bytes PngBytes(int size, QColor colour)
+{
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return Bytes(data.begin(), data.end());
+}
+
+// A Windows executable whose first icon has a 16 x 16 red and a 32 x 32 green image.
+std::vector<fixtures::PeResource> IconResources()
+{
+    const std::vector<fixtures::IconImage> images{{16, 1, PngBytes(16, Qt::red)}, {32, 2, PngBytes(32, Qt::green)}};
+    return {{RtIcon, 1, images[0].bytes}, {RtIcon, 2, images[1].bytes},
+            {RtGroupIcon, 1, fixtures::MakeGroupIcon(images)}};
+}
+
+struct VersionKeyValue {
+    std::string key;
+    std::string value;
+};
+
+VersionBlockContents Contents(const std::vector<VersionKeyValue>& strings, bool withTranslation = true)
+{
+    VersionBlockContents contents;
+    contents.fileVersion = VersionNumbers{1, 0, 0, 2};
+    VersionBlockContents::StringTable table{"040C04E4", {}};
+    for (const VersionKeyValue& entry : strings) {
+        table.strings.push_back({entry.key, entry.value});
+    }
+    contents.stringTables = {table};
+    if (withTranslation) {
+        contents.translation = TranslationBytes({{0x040C, 0x04E4}});
+    }
+    return contents;
+}
+
+Bytes PeWithVersion(const VersionBlockContents& contents)
+{
+    std::vector<fixtures::PeResource> resources = IconResources();
+    resources.push_back({RtVersion, 1, WriteVersionBlock(contents).value()});
+    return fixtures::MakePe(false, resources);
+}
+
+// The ten keys with values that tell them apart.
+const std::vector<VersionKeyValue> AllStrings = {
+    {"CompanyName", "Tervane"},          {"ProductName", "Varolis"},        {"FileDescription", "Colour codes"},
+    {"ProductVersion", "1.0"},           {"FileVersion", "1.0.0.2"},        {"LegalCopyright", "(C) 2026 Tervane"},
+    {"Comments", "Four bands"},          {"InternalName", "www.tervane.example"},
+    {"OriginalFilename", "Varolis.exe"}, {"LegalTrademarks", "Varolis is a trademark"},
+};
+
+class AboutBoxTest : public testing::Test {
+protected:
+    AboutBoxTest()
+    {
+        previousOpener_ = SetShellOpenHandler([this](const QString& target) { opened.push_back(target); });
+        component = new TAPropos(&form);
+        full = Write("full.exe", PeWithVersion(Contents(AllStrings)));
+        sound = Write("chimes.wav", WaveFile());
+    }
+    ~AboutBoxTest() override { SetShellOpenHandler(previousOpener_); }
+
+    QString Write(const QString& name, const Bytes& bytes)
+    {
+        const QString path = directory_.filePath(name);
+        fixtures::WriteBytes(path.toStdString(), bytes);
+        return path;
+    }
+
+    static Bytes WaveFile()
+    {
+        const std::string header = "RIFF\x2c\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00"
+                                   "\x40\x1f\x00\x00\x01\x00\x08\x00" "data\x08\x00\x00\x00";
+        Bytes bytes(header.begin(), header.end());
+        bytes.insert(bytes.end(), 8, 0x80);
+        return bytes;
+    }
+
+    // Sets Filename and calls OpenDlg. While the dialog's modal run goes on,
+    // `look` sees the shown dialog; then the dialog is closed with its close
+    // box. Returns whether the dialog was shown.
+    bool Open(const QString& path, const std::function<void(TAbout&)>& look = {})
+    {
+        component->setProperty("Filename", path);
+        return RunOpenDlg(*component, look);
+    }
+
+    static bool RunOpenDlg(TAPropos& which, const std::function<void(TAbout&)>& look = {})
+    {
+        bool shown = false;
+        QTimer closer;  // dies with this call, so it never fires after a run that did not start
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            shown = About->isVisible();
+            if (look) {
+                look(*About);
+            }
+            About->close();
+        });
+        closer.start(0);
+        QMetaObject::invokeMethod(&which, "OpenDlg");
+        return shown;
+    }
+
+    std::vector<QString> opened;
+    QWidget form;
+    TAPropos* component = nullptr;
+    QString full;
+    QString sound;
+
+private:
+    QTemporaryDir directory_;
+    ShellOpenHandler previousOpener_;
+};
+
+#ifdef VAROLIS_PROGRAM_PATH
+TEST_F(AboutBoxTest, DescribesOurOwnProgram)
+{
+    const QString program = QStringLiteral(VAROLIS_PROGRAM_PATH);
+    const bool shown = Open(program, [&](TAbout& dialog) {
+        const std::pair<const char*, QString> expected[] = {
+            {"Label1", Text(installation::Company)},
+            {"Label2", QStringLiteral("Varolis")},
+            {"Label3", Text(installation::Description)},
+            {"Label4", QStringLiteral("Version %1 (Build %2)")
+                           .arg(Text(installation::ProductVersion), Text(installation::FileVersion))},
+            {"Label5", Text(installation::Copyright)},
+            {"Label6", Text(installation::Comments)},
+            {"URLLink1", Text(installation::WebHost)},
+            {"Label8", QFileInfo(program).fileName()},
+            {"Label9", Text(installation::Trademarks)},
+        };
+        for (const auto& [name, text] : expected) {
+            EXPECT_EQ(FieldText(name), text) << name;
+        }
+        EXPECT_EQ(dialog.Image1->pixmap().size(), QSize(32, 32));
+
+        const LocaleFormat locale = DesktopLocale();
+        const std::filesystem::path file = program.toStdString();
+        EXPECT_EQ(dialog.Label10->text(),
+                  Text(DateTimeText(FileDateOf(file), locale) + " (" +
+                       FormatByteSize(static_cast<double>(QFileInfo(program).size()), FileSizeUnits, locale) + ")"));
+
+        // The link is as wide as the host's text and opens the maker's site.
+        EXPECT_EQ(dialog.URLLink1->width(), dialog.URLLink1->sizeHint().width());
+        QTest::mouseClick(dialog.URLLink1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("http://%1/").arg(Text(installation::WebHost))}));
+    });
+    EXPECT_TRUE(shown);
+}
+#endif
+
+TEST_F(AboutBoxTest, EachVersionStringGoesToItsField)
+{
+    const QString expected[] = {"Tervane",          "Varolis",    "Colour codes",        "Version 1.0 (Build 1.0.0.2)",
+                                "(C) 2026 Tervane", "Four bands", "www.tervane.example", "Varolis.exe",
+                                "Varolis is a trademark"};
+    EXPECT_TRUE(Open(full, [&](TAbout&) {
+        for (std::size_t i = 0; i < std::size(VersionFieldNames); ++i) {
+            EXPECT_EQ(FieldText(VersionFieldNames[i]), expected[i]) << VersionFieldNames[i];
+        }
+    }));
+}
+
+TEST_F(AboutBoxTest, VersionLineJoinsProductVersionAndBuild)
+{
+    struct Row {
+        std::optional<std::string> productVersion;
+        std::optional<std::string> fileVersion;
+        QString label4;
+    };
+    const Row rows[] = {
+        {"1.0", "1.0.0.2", QStringLiteral("Version 1.0 (Build 1.0.0.2)")},
+        {"1.0", std::nullopt, QStringLiteral("Version 1.0")},
+        {std::nullopt, "1.0.0.2", QStringLiteral(" (Build 1.0.0.2)")},
+        {std::nullopt, std::nullopt, QString()},
+    };
+    for (const Row& row : rows) {
+        std::vector<VersionKeyValue> strings{{"CompanyName", "Tervane"}};
+        if (row.productVersion) {
+            strings.push_back({"ProductVersion", *row.productVersion});
+        }
+        if (row.fileVersion) {
+            strings.push_back({"FileVersion", *row.fileVersion});
+        }
+        QString label4 = QStringLiteral("not shown");
+        Open(Write(QStringLiteral("versions.exe"), PeWithVersion(Contents(strings))),
+             [&](TAbout& dialog) { label4 = dialog.Label4->text(); });
+        EXPECT_EQ(label4, row.label4) << row.productVersion.value_or("-") << " " << row.fileVersion.value_or("-");
+    }
+}
+
+TEST_F(AboutBoxTest, AFileWithoutVersionInformationShowsIconPathDateAndSize)
+{
+    ASSERT_TRUE(Open(full));  // fills every field first
+    const QString plain = Write(QStringLiteral("plain.exe"), fixtures::MakePe(false, IconResources()));
+    const bool shown = Open(plain, [&](TAbout& dialog) {
+        for (const char* name : VersionFieldNames) {
+            EXPECT_EQ(FieldText(name), QString()) << name;
+        }
+        const QImage icon = dialog.Image1->pixmap().toImage();
+        ASSERT_EQ(icon.size(), QSize(32, 32));
+        EXPECT_EQ(QColor(icon.pixel(16, 16)), QColor(Qt::green));  // the 32 x 32 image, not the 16 x 16 one
+        EXPECT_TRUE(dialog.Label7->text().endsWith(QStringLiteral("plain.exe"))) << dialog.Label7->text().toStdString();
+        const QString size = Text(FormatByteSize(static_cast<double>(QFileInfo(plain).size()), FileSizeUnits,
+                                                 DesktopLocale()));
+        EXPECT_TRUE(dialog.Label10->text().endsWith(QStringLiteral(" (") + size + QStringLiteral(")")))
+            << dialog.Label10->text().toStdString();
+    });
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(AboutBoxTest, AFileWithoutIconClearsThePicture)
+{
+    ASSERT_TRUE(Open(full));
+    EXPECT_TRUE(Open(sound, [](TAbout& dialog) { EXPECT_TRUE(dialog.Image1->pixmap().isNull()); }));
+}
+
+TEST_F(AboutBoxTest, VersionInformationWithoutTranslationTableShowsNoDialog)
+{
+    QString pathLine;
+    QString dateAndSize;
+    ASSERT_TRUE(Open(full, [&](TAbout& dialog) {
+        pathLine = dialog.Label7->text();
+        dateAndSize = dialog.Label10->text();
+    }));
+    const QString untranslated = Write(QStringLiteral("untranslated.exe"), PeWithVersion(Contents(AllStrings, false)));
+    EXPECT_FALSE(Open(untranslated));
+    for (const char* name : VersionFieldNames) {
+        EXPECT_EQ(FieldText(name), QString()) << name;
+    }
+    EXPECT_EQ(About->Label7->text(), pathLine);
+    EXPECT_EQ(About->Label10->text(), dateAndSize);
+
+    EXPECT_TRUE(Open(sound, [](TAbout& dialog) { EXPECT_EQ(dialog.Label7->text(), dialog.Path()); }))
+        << "a later file is shown normally";
+}
+
+TEST_F(AboutBoxTest, ShowsNothingForAnOwnerThatIsNoWindowOrAPathWithoutFile)
+{
+    QWidget child(&form);
+    QObject plainOwner;
+    struct Row {
+        const char* name;
+        QObject* owner;
+        QString path;
+    };
+    const Row rows[] = {
+        {"owner is a control on a window", &child, full},
+        {"owner is no widget", &plainOwner, full},
+        {"no file", &form, full + QStringLiteral(".missing")},
+        {"a directory", &form, QFileInfo(full).absolutePath()},
+        {"empty path", &form, QString()},
+    };
+    for (const Row& row : rows) {
+        TAPropos other(row.owner);
+        other.setProperty("Filename", row.path);
+        EXPECT_FALSE(RunOpenDlg(other)) << row.name;
+    }
+}
+
+TEST_F(AboutBoxTest, OpenDlgWhileShownRefreshesWithoutASecondModalRun)
+{
+    bool nestedRun = false;
+    const bool shown = Open(full, [&](TAbout& dialog) {
+        QTimer guard;  // fires only if OpenDlg runs an event loop of its own
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            nestedRun = true;
+            dialog.close();
+        });
+        guard.start(0);
+        component->setProperty("Filename", sound);
+        component->OpenDlg();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Label7->text(), sound);
+        EXPECT_EQ(dialog.Label2->text(), QString());
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(nestedRun);
+}
+
+TEST_F(AboutBoxTest, CanUpdateShowsTheUpdateButtonFromTheNextShow)
+{
+    struct Row {
+        bool canUpdate;
+        bool visible;
+    };
+    const Row rows[] = {{false, false}, {true, true}, {false, false}};
+    for (const Row& row : rows) {
+        component->setProperty("CanUpdate", row.canUpdate);
+        bool visible = !row.visible;
+        Open(full, [&](TAbout& dialog) {
+            visible = dialog.UpdateButton->isVisible();
+            component->setProperty("CanUpdate", !row.canUpdate);  // takes effect only at the next show
+            EXPECT_EQ(dialog.UpdateButton->isVisible(), row.visible);
+        });
+        EXPECT_EQ(visible, row.visible) << "CanUpdate " << row.canUpdate;
+    }
+}
+
+TEST_F(AboutBoxTest, EscapeLeavesTheDialogOpenEnterClosesIt)
+{
+    component->setProperty("CanUpdate", true);
+    bool openAfterEscape = false;
+    bool openAfterEnter = true;
+    Open(sound, [&](TAbout& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(dialog.focusWidget(), dialog.Button1);  // first in the tab order
+        QTest::keyClick(&dialog, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), dialog.UpdateButton);
+        QTest::keyClick(&dialog, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), dialog.Button1);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        openAfterEscape = dialog.isVisible();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        openAfterEnter = dialog.isVisible();
+    });
+    EXPECT_TRUE(openAfterEscape);
+    EXPECT_FALSE(openAfterEnter);
+}
+
+TEST_F(AboutBoxTest, ALongPathLosesDirectoriesFromTheLeftToFitItsLine)
+{
+    const QString deep = QStringLiteral("a-rather-long-directory-name/another-long-directory-name/third-level");
+    ASSERT_TRUE(QDir(QFileInfo(full).absolutePath()).mkpath(deep));
+    const QString path = QFileInfo(full).absolutePath() + QLatin1Char('/') + deep + QStringLiteral("/deep.wav");
+    fixtures::WriteBytes(path.toStdString(), WaveFile());
+    EXPECT_TRUE(Open(path, [&](TAbout& dialog) {
+        const QFontMetrics metrics(dialog.Label7->font());
+        ASSERT_GT(metrics.horizontalAdvance(path), 316);
+        const QString shown = dialog.Label7->text();
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("/.../"))) << shown.toStdString();
+        EXPECT_TRUE(path.endsWith(shown.mid(4))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("/deep.wav"))) << shown.toStdString();
+        EXPECT_LE(metrics.horizontalAdvance(shown), 316);
+    }));
+}
+
+TEST_F(AboutBoxTest, TheLastComponentTakesTheDialogOver)
+{
+    TAbout* first = About;
+    auto* second = new TAPropos(&form);
+    EXPECT_NE(About, first);
+    TAbout* secondDialog = About;
+    delete component;  // the first component frees only its own dialog
+    component = nullptr;
+    EXPECT_EQ(About, secondDialog);
+    second->setProperty("Filename", sound);
+    EXPECT_TRUE(RunOpenDlg(*second));
+    delete second;
+    EXPECT_EQ(About, nullptr);
+}
+
+TEST(AboutFromMainWindow, TheAboutLinkDescribesTheRunningProgramAndKeepsTheBands)
+{
+    std::vector<QString> opened;
+    const ShellOpenHandler previous = SetShellOpenHandler([&](const QString& target) { opened.push_back(target); });
+    TForm1 form;
+    form.show();
+    auto* value = form.findChild<QWidget*>(QStringLiteral("Panel38"));
+    const QVariant valueBefore = value->property("caption");
+    QString described;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        described = About->Path();
+        About->close();
+    });
+    closer.start(0);
+    QTest::mouseClick(form.findChild<TLabel*>(QStringLiteral("Label7")), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(300, 5));
+    EXPECT_EQ(described, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(value->property("caption"), valueBefore);
+    SetShellOpenHandler(previous);
+}
+
+}  // namespace
+}  // namespace varolis
