@@ -56,7 +56,7 @@ TAbout::TAbout(QWidget* parent)
     setFont(LayoutFont("MS Sans Serif", 11));
 
     // Back to front, in the order the controls are created.
-    Image2 = PlacePicture(this, "Image2", {0, 0, 411, 77}, QStringLiteral(":/about/AboutBanner.png"));
+    Image2 = PlacePicture(this, "Image2", {0, 0, 411, 77}, QStringLiteral(":/about/banner.png"));
     Image1 = PlacePicture(this, "Image1", {16, 16, 32, 32}, {});
     Label2 = PlaceLabel(this, "Label2", {80, 17, 326, 59}, LayoutFont("Haettenschweiler", 48, true));
     Label3 = PlaceLabel(this, "Label3", {80, 88, 326, 16}, LayoutFont("Arial", 13));
@@ -87,7 +87,7 @@ TAbout::TAbout(QWidget* parent)
 
     Label7 = PlaceLabel(this, "Label7", {80, 190, 326, 15}, font());
     Label10 = PlaceLabel(this, "Label10", {80, 205, 326, 15}, font());
-    Image3 = PlacePicture(this, "Image3", {80, 230, 16, 16}, QStringLiteral(":/about/AboutLogo.png"));
+    Image3 = PlacePicture(this, "Image3", {80, 230, 16, 16}, QStringLiteral(":/about/logo.png"));
 
     Button1 = PlaceButton(this, "Button1", {330, 250, 75, 25}, QStringLiteral("Ok"));
     Button1->setDefault(true);

@@ -2,6 +2,8 @@
 // a display, for the README's pictures and for reviewing a layout.
 //   QT_QPA_PLATFORM=offscreen varolis-render WINDOW OUTPUT.png
 // WINDOW is one of the names of the table below.
+#include "about/APropos.h"
+#include "about/AboutDlg.h"
 #include "app/Unit1.h"
 #include "update/InternetUpdateDlg.h"
 
@@ -42,9 +44,24 @@ std::unique_ptr<QWidget> UpdateDialogDownloading()
     return dialog;
 }
 
-const std::array<RenderedWindow, 2> Windows{{
+// The About box describing our own program. The dialog is shown before
+// OpenDlg fills it, so that it is refreshed in place rather than run modally.
+std::unique_ptr<QWidget> AboutBox()
+{
+    auto dialog = std::make_unique<TAbout>();
+    auto* component = new TAPropos(dialog.get());  // a window owns it; it goes with the dialog
+    About = dialog.get();
+    QObject::connect(dialog.get(), &QObject::destroyed, [] { About = nullptr; });
+    component->SetFilename(QStringLiteral(VAROLIS_PROGRAM_PATH));
+    dialog->show();
+    component->OpenDlg();
+    return dialog;
+}
+
+const std::array<RenderedWindow, 3> Windows{{
     {"main", [] { return std::make_unique<TForm1>(); }},
     {"update", UpdateDialogDownloading},
+    {"about", AboutBox},
 }};
 
 int Render(std::string_view name, const QString& output)

@@ -229,6 +229,16 @@ TEST_F(AboutBoxTest, EachVersionStringGoesToItsField)
     }));
 }
 
+TEST_F(AboutBoxTest, ShowsTheBannerAndTheLogoFromTheProgramsPictures)
+{
+    const QImage banner = About->Image2->pixmap().toImage();
+    ASSERT_EQ(banner.size(), QSize(411, 77));
+    EXPECT_EQ(QColor(banner.pixel(200, 10)), QColor(Qt::white));
+    const QColor band(banner.pixel(200, 75));
+    EXPECT_GT(band.blue(), band.red() + 60);
+    EXPECT_EQ(About->Image3->pixmap().size(), QSize(16, 16));
+}
+
 TEST_F(AboutBoxTest, VersionLineJoinsProductVersionAndBuild)
 {
     struct Row {

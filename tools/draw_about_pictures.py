@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Draws the two pictures of the About box as PNG files:
+
+- the banner across its top, 411 x 77, 24-bit: white, with a blue band along its
+  lower edge that darkens from right to left and fades into the white above it;
+- the logo beside the web link, 16 x 16 in 16 colours: a small blue globe with
+  green land, on a transparent background.
+
+    tools/draw_about_pictures.py resources/about
+"""
+import os
+import struct
+import sys
+import zlib
+
+BANNER_WIDTH, BANNER_HEIGHT = 411, 77
+BAND_HEIGHT = 18  # the blue band at the foot of the banner
+FADE_HEIGHT = 8   # rows above the band where the white turns into its blue
+BAND_LEFT = (0, 40, 130)     # deep blue at the left end
+BAND_RIGHT = (110, 170, 240)  # light blue at the right end
+
+# The logo's 16-entry palette (red, green, blue); index 0 is transparent.
+LOGO_PALETTE = [
+    (0, 0, 0),        # . transparent
+    (0, 0, 96),       # o outline
+    (0, 64, 176),     # b sea
+    (40, 110, 220),   # s sea, lit
+    (120, 180, 255),  # h highlight
+    (0, 112, 32),     # g land
+    (64, 168, 64),    # l land, lit
+    (255, 255, 255),  # w glint
+] + [(0, 0, 0)] * 8
+LOGO_KEYS = ".obshglw"
+LOGO = [
+    "................",
+    ".....oooooo.....",
+    "...oohhsslloo...",
+    "..ohhsslllllgo..",
+    "..ohsslllllgbo..",
+    ".ohssslllggbbbo.",
+    ".osssslllgbbbbo.",
+    ".osssssllgbbbbo.",
+    ".osslllssbbbgbo.",
+    ".oslllllsbbgggo.",
+    ".osllllgbbbgggo.",
+    "..osllggbbbbgo..",
+    "..oslggbbbbbbo..",
+    "...oosgbbbbboo..",
+    ".....oooooo.....",
+    "................",
+]
+
+
+def png(width, height, colour_type, bit_depth, rows, palette=None, transparent=None):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    out = b"\x89PNG\r\n\x1a\n"
+    out += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, bit_depth, colour_type, 0, 0, 0))
+    if palette is not None:
+        out += chunk(b"PLTE", b"".join(struct.pack("BBB", *c) for c in palette))
+    if transparent is not None:
+        out += chunk(b"tRNS", bytes(transparent))
+    raw = b"".join(b"\x00" + row for row in rows)
+    out += chunk(b"IDAT", zlib.compress(raw, 9))
+    out += chunk(b"IEND", b"")
+    return out
+
+
+def mix(a, b, t):
+    return tuple(round(x + (y - x) * t) for x, y in zip(a, b))
+
+
+def banner():
+    band_top = BANNER_HEIGHT - BAND_HEIGHT
+    rows = []
+    for y in range(BANNER_HEIGHT):
+        row = bytearray()
+        for x in range(BANNER_WIDTH):
+            blue = mix(BAND_LEFT, BAND_RIGHT, x / (BANNER_WIDTH - 1))
+            if y >= band_top:
+                # Slightly lighter towards the band's lower edge.
+                colour = mix(blue, BAND_RIGHT, 0.35 * (y - band_top) / (BAND_HEIGHT - 1))
+            elif y >= band_top - FADE_HEIGHT:
+                colour = mix((255, 255, 255), blue, (y - (band_top - FADE_HEIGHT) + 1) / (FADE_HEIGHT + 1))
+            else:
+                colour = (255, 255, 255)
+            row += bytes(colour)
+        rows.append(bytes(row))
+    return png(BANNER_WIDTH, BANNER_HEIGHT, 2, 8, rows)
+
+
+def logo():
+    rows = []
+    for line in LOGO:
+        indices = [LOGO_KEYS.index(c) for c in line]
+        rows.append(bytes((indices[x] << 4) | indices[x + 1] for x in range(0, 16, 2)))
+    return png(16, 16, 3, 4, rows, LOGO_PALETTE, [0])
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: draw_about_pictures.py OUTPUT_DIRECTORY")
+    os.makedirs(sys.argv[1], exist_ok=True)
+    for name, data in (("banner.png", banner()), ("logo.png", logo())):
+        with open(os.path.join(sys.argv[1], name), "wb") as out:
+            out.write(data)
+
+
+if __name__ == "__main__":
+    main()
