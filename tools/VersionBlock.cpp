@@ -60,7 +60,8 @@ int main(int argc, char** argv)
         const auto given = options.find(option);
         table.strings.push_back({std::string(key), given == options.end() ? std::string() : given->second, true});
     }
-    for (const auto& [option, value] : options) {
+    for (const auto& given : options) {
+        const std::string& option = given.first;
         const bool known = option == "--output" || std::any_of(std::begin(KeyOptions), std::end(KeyOptions),
                                                                [&](const auto& entry) { return entry.first == option; });
         if (!known) {
