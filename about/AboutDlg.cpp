@@ -3,6 +3,7 @@
 #include "about/URLLink.h"
 #include "platform/LayoutFont.h"
 #include "platform/ShellOpen.h"
+#include "update/InternetUpdateDlg.h"
 
 #include <QFont>
 #include <QFrame>
@@ -94,6 +95,7 @@ TAbout::TAbout(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TAbout::Button1Click);
     UpdateButton = PlaceButton(this, "UpdateButton", {80, 250, 155, 25}, QStringLiteral("Internet Update"));
     UpdateButton->hide();
+    connect(UpdateButton, &QPushButton::clicked, this, &TAbout::UpdateButtonClick);
     setTabOrder(Button1, UpdateButton);
 
     FormCreate();
@@ -119,6 +121,11 @@ void TAbout::Button1Click()
 void TAbout::URLLink1Click()
 {
     ShellOpen(QStringLiteral("http://") + URLLink1->text() + QStringLiteral("/"));
+}
+
+void TAbout::UpdateButtonClick()
+{
+    ShowInternetUpdate(this, path_);
 }
 
 void TAbout::SetPath(const QString& path)

@@ -14,6 +14,8 @@
 #include "platform/ShellOpen.h"
 #include "tests/fileinfo/ExecutableFixtures.h"
 #include "tools/VersionBlockWriter.h"
+#include "update/InternetUpdateDlg.h"
+#include "update/UpdateSettings.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -374,6 +376,36 @@ TEST_F(AboutBoxTest, CanUpdateShowsTheUpdateButtonFromTheNextShow)
         });
         EXPECT_EQ(visible, row.visible) << "CanUpdate " << row.canUpdate;
     }
+}
+
+TEST_F(AboutBoxTest, TheUpdateButtonOpensTheUpdateDialogForTheDescribedFile)
+{
+    const UpdateSettings installed = InstallationUpdateSettings();
+    InstallationUpdateSettings().manifestUrl = "http://127.0.0.1:9/Update.xml";  // in case the sequence ever ran
+    component->setProperty("CanUpdate", true);
+    bool updateShown = false;
+    QString target;
+    QWidget* owner = nullptr;
+    Open(full, [&](TAbout& dialog) {
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* update = dialog.findChild<TFormInternetUpdate*>();
+            ASSERT_NE(update, nullptr);
+            update->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();  // the sequence is not run here
+            updateShown = update->isVisible();
+            target = update->property("TargetPath").toString();
+            owner = update->parentWidget();
+            update->close();
+        });
+        closer.start(0);
+        QTest::mouseClick(dialog.UpdateButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.findChild<TFormInternetUpdate*>(), nullptr) << "freed when its modal run ends";
+    });
+    InstallationUpdateSettings() = installed;
+    EXPECT_TRUE(updateShown);
+    EXPECT_EQ(target, full);
+    EXPECT_EQ(owner, About);
 }
 
 TEST_F(AboutBoxTest, EscapeLeavesTheDialogOpenEnterClosesIt)
