@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -112,6 +113,9 @@ std::string TimeText(std::int64_t hour, std::int64_t minute, std::int64_t second
         return text;
     }
     const std::string& designator = hour < 12 ? locale.amDesignator : locale.pmDesignator;
+    if (designator.empty()) {
+        return text;
+    }
     return locale.designatorFirst ? designator + " " + text : text + " " + designator;
 }
 

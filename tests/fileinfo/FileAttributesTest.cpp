@@ -125,6 +125,8 @@ TEST(DateTimeText, WritesTheLocaleShortDateAndTime)
     designatorFirst.designatorFirst = true;
     designatorFirst.amDesignator = "am";
     designatorFirst.pmDesignator = "pm";
+    LocaleFormat noDesignators = EnglishLocale();
+    noDesignators.amDesignator = noDesignators.pmDesignator = "";
     LocaleFormat twoDigitYear = FrenchLocale();
     twoDigitYear.shortDateFormat = "d/M/yy";
     twoDigitYear.dateSeparator = ".";
@@ -148,6 +150,8 @@ TEST(DateTimeText, WritesTheLocaleShortDateAndTime)
         {"english noon", March5th2004 + 0.5, EnglishLocale(), "3/5/2004 12:00:00 PM"},
         {"english last second", March5th2004 + 86399 * Second, EnglishLocale(), "3/5/2004 11:59:59 PM"},
         {"designator first", March5th2004 + (14 * 3600 + 7 * 60 + 8) * Second, designatorFirst, "2004-03-05 pm 02:07:08"},
+        {"12-hour clock without designators", March5th2004 + (14 * 3600 + 7 * 60 + 8) * Second, noDesignators,
+         "3/5/2004 2:07:08"},
         {"two-digit year", 45000 + (8 * 3600 + 30 * 60) * Second, twoDigitYear, "15.3.23 8h30h00"},
         {"leap day", 36585, FrenchLocale(), "29/02/2000"},
     };
