@@ -143,7 +143,9 @@ struct Outcome {
     std::vector<Line> lines;      // the status lines when the run ended
     QString button;               // Button1's caption then
     bool closedByItself = false;  // the modal run ended without the test closing the window
-    std::vector<QString> boxes;   // "question: text", "information: text", "critical: text"
+    // "question: text", "information: text", "critical: text"; " (over a hidden dialog)"
+    // is appended when the dialog was not visible behind the box.
+    std::vector<QString> boxes;
     bool timedOut = false;
 };
 
@@ -151,8 +153,9 @@ struct Outcome {
 struct Script {
     QMessageBox::StandardButton confirmation = QMessageBox::Ok;
     // Asked at every look at the dialog while it is open; the first time it
-    // gives true, the test clicks Button1.
-    std::function<bool(const Outcome&)> cancelWhen;
+    // gives true, the test acts: it clicks Button1 unless `act` says otherwise.
+    std::function<bool(const Outcome&)> actWhen;
+    std::function<void(TFormInternetUpdate&)> act;
 };
 
 QString KindOf(const QMessageBox& box)
@@ -188,7 +191,7 @@ Outcome RunDialog(const fs::path& target, const Script& script)
     Outcome outcome;
     QPointer<TFormInternetUpdate> dialog;
     QPointer<QMessageBox> answered;
-    bool cancelClicked = false;
+    bool acted = false;
     bool errorAnswered = false;
     bool closing = false;
     QElapsedTimer clock;
@@ -222,7 +225,8 @@ Outcome RunDialog(const fs::path& target, const Script& script)
                 return;
             }
             answered = box;
-            outcome.boxes.push_back(KindOf(*box) + ": " + box->text());
+            outcome.boxes.push_back(KindOf(*box) + ": " + box->text()
+                                    + (dialog && !dialog->isVisible() ? " (over a hidden dialog)" : ""));
             if (box->icon() == QMessageBox::Critical) {
                 errorAnswered = true;
             }
@@ -234,9 +238,13 @@ Outcome RunDialog(const fs::path& target, const Script& script)
             return;
         }
         auto* button1 = dialog->findChild<QPushButton*>("Button1");
-        if (script.cancelWhen && !cancelClicked && script.cancelWhen(outcome)) {
-            cancelClicked = true;
-            QTest::mouseClick(button1, Qt::LeftButton);
+        if (script.actWhen && !acted && script.actWhen(outcome)) {
+            acted = true;
+            if (script.act) {
+                script.act(*dialog);
+            } else {
+                QTest::mouseClick(button1, Qt::LeftButton);
+            }
         } else if (!closing && (outcome.button == "Close" || errorAnswered)) {
             closing = true;
             QTest::mouseClick(button1, Qt::LeftButton);
@@ -403,10 +411,23 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
         return closed.Url("/Update.xml");
     }();
     const fs::path keptOld = "varolis.1.0.0.2.old";
-    const auto downloadLine = [this] {
-        return [this](const Outcome& seen) {
-            return seen.lines.size() == 5 && seen.lines[4].text.startsWith("Download : ") && server->Requests().size() == 2;
-        };
+    // The manifest's headers, or the second piece of the build, wait until the test releases them.
+    const auto holdManifest = [this] {
+        LocalHttpServer::Reply held =
+            LocalHttpServer::Body(builds->Manifest(Program, NewVersion, server->Url("/varolis.signed")));
+        held.holdHeaders = true;
+        server->Serve("/Update.xml", held);
+    };
+    const auto holdBuild = [this] {
+        const std::string bytes = builds->Bytes("signed.bin");
+        LocalHttpServer::Reply held = LocalHttpServer::Body(bytes);
+        held.pieces = {bytes.substr(0, 4096), bytes.substr(4096)};
+        held.holdBetweenPieces = true;
+        server->Serve("/varolis.signed", held);
+    };
+    const auto manifestRequested = [this](const Outcome&) { return server->Requests().size() == 1; };
+    const auto downloading = [this](const Outcome& seen) {
+        return seen.lines.size() == 5 && seen.lines[4].text.startsWith("Download : ") && server->Requests().size() == 2;
     };
     const Row rows[] = {
         {"no access to the server", [&] { InstallationUpdateSettings().manifestUrl = closedPort; }, {},
@@ -419,33 +440,31 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
           {"Current version  : varolis 1.0.0.2", 1},
           {"No need update", 1}},
          "Close", false, {}, {}},
-        {"confirmation refused", [] {}, {QMessageBox::Cancel, {}},
+        {"confirmation refused", [] {}, {QMessageBox::Cancel, {}, {}},
          {UpToConfirmation[0], UpToConfirmation[1], UpToConfirmation[2],
           {"Update varolis 1.0.0.2 to " + Offered + " ? canceled", 2}},
          "Cancel", true, {Confirmation}, {}},
         {"own version unreadable, confirmation refused", [&] { Write(target, "#!/bin/sh\nexit 0\n"); },
-         {QMessageBox::Cancel, {}},
+         {QMessageBox::Cancel, {}, {}},
          {UpToConfirmation[0], UpToConfirmation[1], {"Current version : varolis ?.?.?.?", 2},
           {"Update varolis  to " + Offered + " ? canceled", 2}},
          "Cancel", true, {QString("question: ") + Caption + "\rUpdate varolis  to " + Offered + " ?"}, {}},
-        {"cancel during the manifest download",
-         [&] {
-             LocalHttpServer::Reply held = LocalHttpServer::Body(builds->Manifest(Program, NewVersion, "http://x/"));
-             held.holdHeaders = true;
-             server->Serve("/Update.xml", held);
-         },
-         {QMessageBox::Ok, [this](const Outcome&) { return server->Requests().size() == 1; }},
+        {"cancel during the manifest download", holdManifest, {QMessageBox::Ok, manifestRequested, {}},
          {{"Contact update server", 1}, {"No update version : varolis", 2}}, "Close", true, {}, {}},
-        {"cancel during the file download",
-         [&] {
-             const std::string bytes = builds->Bytes("signed.bin");
-             LocalHttpServer::Reply held = LocalHttpServer::Body(bytes);
-             held.pieces = {bytes.substr(0, 4096), bytes.substr(4096)};
-             held.holdBetweenPieces = true;
-             server->Serve("/varolis.signed", held);
-         },
-         {QMessageBox::Ok, downloadLine()}, Then(UpToConfirmation, {{"Download : canceled", 2}}), "Close", true,
-         {Confirmation}, {}},
+        {"cancel during the file download", holdBuild, {QMessageBox::Ok, downloading, {}},
+         Then(UpToConfirmation, {{"Download : canceled", 2}}), "Close", true, {Confirmation}, {}},
+        {"Esc during the file download", holdBuild,
+         {QMessageBox::Ok, downloading, [](TFormInternetUpdate& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+         Then(UpToConfirmation, {{"Download : canceled", 2}}), "Close", true, {Confirmation}, {}},
+        {"close box during the manifest download: the sequence goes on", holdManifest,
+         {QMessageBox::Cancel, manifestRequested,
+          [this](TFormInternetUpdate& dialog) {
+              dialog.close();
+              server->Release();
+          }},
+         {UpToConfirmation[0], UpToConfirmation[1], UpToConfirmation[2],
+          {"Update varolis 1.0.0.2 to " + Offered + " ? canceled", 2}},
+         "Cancel", true, {Confirmation}, {}},
         {"file not on the server", [&] { ServeManifest(Program, NewVersion, server->Url("/missing")); }, {},
          Then(UpToConfirmation, {{"Download : failed", 2}}), "Close", false, {Confirmation}, {}},
         {"file signed with another key", [&] { ServeBuild("signed-by-other-key.bin"); }, {},
