@@ -1,11 +1,16 @@
 // GoogleTest entry point for widget tests: the tests need one QApplication for
 // the whole run, created before any widget and destroyed after the last test.
+// Without a chosen platform they draw offscreen, so that listing and running
+// them needs no display.
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
