@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -228,6 +229,22 @@ TEST_F(AboutBoxTest, EachVersionStringGoesToItsField)
         for (std::size_t i = 0; i < std::size(VersionFieldNames); ++i) {
             EXPECT_EQ(FieldText(VersionFieldNames[i]), expected[i]) << VersionFieldNames[i];
         }
+    }));
+}
+
+TEST_F(AboutBoxTest, IsAFixedSizeBoxWithACloseBoxCentredOnTheScreen)
+{
+    EXPECT_TRUE(Open(sound, [](TAbout& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("About"));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("A Propos"));
+        EXPECT_EQ(dialog.size(), QSize(410, 280));
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint) || flags.testFlag(Qt::WindowMaximizeButtonHint));
+        const QPoint offCentre =
+            dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
     }));
 }
 
