@@ -282,6 +282,9 @@ void TFormInternetUpdate::RunSequence()
 
     line = AddStep("Download");
     const QString newPath = Text(NewPathOf(target));
+    // A file or link left at the new path by anyone is not written through: the
+    // download creates a file of its own there.
+    RemoveFile(newPath);
     const bool received = download.DownloadToFile(Text(offer.fileName), newPath, line);
     if (!received || Cancelled) {
         line->setText(0, Cancelled ? "Download : canceled" : "Download : failed");

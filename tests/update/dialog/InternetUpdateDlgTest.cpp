@@ -379,8 +379,8 @@ TEST_F(InternetUpdateDialog, UpdatesStartsTheNewBuildAndEndsTheApplication)
     ExpectLines(outcome.lines, Then(UpToConfirmation, {{"Download : 100% (*", 1}, {"Update files", 1}}));
     EXPECT_EQ(outcome.boxes, (std::vector<QString>{Confirmation, "information: Successful Update"}));
 
-    EXPECT_EQ(Read(target), builds->Bytes("signed.bin"));
-    EXPECT_EQ(Read(folder / "varolis.1.0.0.2.old"), oldBytes);
+    EXPECT_TRUE(Read(target) == builds->Bytes("signed.bin")) << "the new build is not in place";
+    EXPECT_TRUE(Read(folder / "varolis.1.0.0.2.old") == oldBytes) << "the old build was not kept";
     EXPECT_NE(fs::status(target).permissions() & fs::perms::owner_exec, fs::perms::none);
 
     const fs::path marker = folder / "varolis.started";
@@ -472,6 +472,14 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
         {"another version than offered", [&] { ServeBuild("signed-newer.bin"); }, {},
          Then(UpToConfirmation, {{"Download : refused (signed for another version)", 2}}), "Close", false,
          {Confirmation}, {}},
+        {"a link at the new path is not written through",
+         [&] {
+             Write(folder / "outside", "precious");
+             fs::create_symlink(folder / "outside", folder / "varolis.new");
+             ServeBuild("signed-by-other-key.bin");
+         },
+         {}, Then(UpToConfirmation, {{"Download : refused (untrusted key)", 2}}), "Close", false, {Confirmation},
+         {"outside"}},
         {"the old file cannot be kept",
          [&] {
              // Taken by a folder that is not empty: this fails for every user, root included.
@@ -513,10 +521,13 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
                 EXPECT_EQ(outcome.boxes[box].toStdString(), expected.toStdString());
             }
         }
-        EXPECT_EQ(Read(target), before);
+        EXPECT_TRUE(Read(target) == before) << "the target changed";
         EXPECT_EQ(OtherFiles(), row.left);
         if (fs::is_directory(folder / keptOld)) {
             EXPECT_EQ(Read(folder / keptOld / "inside"), "kept");
+        }
+        if (fs::exists(folder / "outside")) {
+            EXPECT_TRUE(Read(folder / "outside") == "precious") << "written through the link";
         }
     }
 }
