@@ -3,6 +3,9 @@
 // pending events are handled before and after each block so the windows stay
 // responsive, the dialog's Cancelled flag is tested before each block, and an
 // optional status row shows the progress line "Download : 51% (0,5 Ko/0,98 Ko)".
+// Each call makes its own GET (user agent "Mozilla/4.0 (compatible)", the
+// desktop's proxy settings, redirects followed unless they go from https to
+// http) and may run any event handler of the application while it waits.
 #pragma once
 
 #include "platform/LocaleFormat.h"
@@ -11,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -32,29 +36,42 @@ public:
     // `cancelled` is the owner's flag; it must outlive the Download.
     explicit Download(const bool& cancelled);
 
-    // True when the address was opened and the body received whole (also when
-    // the transfer was then cancelled); false when it could not be opened or
-    // the transfer failed. Bytes are written to `stream` at its position.
+    // True when the address was opened and the body received whole, and also
+    // when the owner cancelled once the request was under way (the bytes read
+    // so far stay in `stream`); false when the address could not be opened
+    // (empty, malformed, not http/https, unreachable) or the transfer failed:
+    // a status other than 2xx, a body shorter than its Content-Length or cut
+    // off, a server silent for the stall timeout, a body over the size limit.
+    // Bytes are written to `stream` at its position. Throws DownloadError
+    // for a Content-Length that is not a signed 32-bit decimal integer, before
+    // any byte of the body is read. Without a usable length (none, or 0 and
+    // less) the progress line shows the received size alone: "Download : 0,5 Ko".
     bool DownloadToStream(const QString& url, QIODevice& stream, QTreeWidgetItem* progress);
     // Replaces `lines` with the body's lines, unless the result is false or
     // the transfer was cancelled; then `lines` keeps its content.
     bool DownloadToStrings(const QString& url, std::vector<std::string>& lines, QTreeWidgetItem* progress);
-    // Writes the body to `path` (through a temporary file in the same folder),
-    // unless the result is false or the transfer was cancelled.
+    // Writes the body to `path` (through a temporary file in the same folder,
+    // renamed over the target once the body is whole), unless the result is
+    // false or the transfer was cancelled; then no file is created or changed.
+    // Throws DownloadError with the system's reason when the target cannot be
+    // created (tried before the transfer starts) or written.
     bool DownloadToFile(const QString& url, const QString& path, QTreeWidgetItem* progress);
 
     // Regional settings of the progress line (the desktop's by default).
     void SetLocale(LocaleFormat locale);
     // A transfer that receives nothing for this long fails (30 s by default).
     void SetStallTimeout(std::chrono::milliseconds timeout);
-    // Largest body accepted; a larger one fails the transfer.
+    // Largest body accepted; a larger one fails the transfer. Unless set,
+    // lines accept 1 MiB, files and streams 256 MiB.
     void SetMaxBytes(std::int64_t maxBytes);
 
 private:
+    bool Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* progress, std::int64_t maxBytes);
+
     const bool& cancelled_;
     LocaleFormat locale_;
     std::chrono::milliseconds stallTimeout_{30000};
-    std::int64_t maxBytes_ = 256LL * 1024 * 1024;
+    std::optional<std::int64_t> maxBytes_;
 };
 
 }  // namespace varolis

@@ -61,6 +61,8 @@ LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()
         response.status = reply.status;
         if (reply.contentLength)
             response.set_header("Content-Length", *reply.contentLength);
+        for (const auto& [name, value] : reply.headers)
+            response.set_header(name, value);
         auto next = std::make_shared<std::size_t>(0);
         auto provider = [this, reply, next](std::size_t, httplib::DataSink& sink) {
             if (*next == reply.pieces.size()) {

@@ -56,6 +56,8 @@ public:
         // Every piece after the first waits for one Release() before it is sent.
         bool holdBetweenPieces = false;
         std::string contentType = "application/octet-stream";
+        // Further headers, sent as given (e.g. {"Location", "/new"} for a redirect).
+        std::vector<std::pair<std::string, std::string>> headers;
     };
 
     struct Request {

@@ -1,0 +1,489 @@
+// Transfers of the update dialog against a real HTTP server on 127.0.0.1:
+// progress lines, cancel, failures, lines of text and files on disk.
+#include "update/Download.h"
+
+#include "tests/support/LocalHttpServer.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable failure messages for the progress lines.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace varolis {
+namespace {
+
+using test::LocalHttpServer;
+using namespace std::string_literals;
+
+// A status row that keeps every text written to its first column, in order,
+// and can run a handler right after each write.
+class RecordingRow : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        QTreeWidgetItem::setData(column, role, value);
+        if (column == 0 && role == Qt::DisplayRole) {
+            written.push_back(value.toString());
+            if (onWrite)
+                onWrite();
+        }
+    }
+
+    std::vector<QString> written;
+    std::function<void()> onWrite;
+};
+
+LocaleFormat CommaLocale()
+{
+    LocaleFormat locale;
+    locale.decimalSeparator = ",";
+    locale.thousandSeparator = " ";
+    return locale;
+}
+
+LocalHttpServer::Reply Reply(std::vector<std::string> pieces, std::optional<std::string> contentLength)
+{
+    LocalHttpServer::Reply reply;
+    reply.pieces = std::move(pieces);
+    reply.contentLength = std::move(contentLength);
+    return reply;
+}
+
+class DownloadTest : public testing::Test {
+protected:
+    DownloadTest() { download.SetLocale(CommaLocale()); }
+
+    QString Url(std::string_view path) const { return QString::fromStdString(server.Url(path)); }
+
+    struct StreamResult {
+        bool result;
+        std::string bytes;
+    };
+    StreamResult ToStream(const QString& url)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const bool result = download.DownloadToStream(url, buffer, row);
+        return {result, buffer.data().toStdString()};
+    }
+
+    QString Target() const { return folder.filePath("Varolis.new"); }
+    QStringList FolderEntries() const { return QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
+    static std::string Content(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<no file>";
+    }
+    static void Write(const QString& path, const std::string& content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content.data(), static_cast<qint64>(content.size()));
+    }
+
+    LocalHttpServer server;
+    bool cancelled = false;
+    Download download{cancelled};
+    QTreeWidget list;
+    RecordingRow* row = new RecordingRow(&list);
+    QTemporaryDir folder;
+};
+
+TEST_F(DownloadTest, WritesTheProgressLineAfterEveryBlockAndAfterTheLastEmptyRead)
+{
+    // Pieces that do not match the blocks: the blocks are still 513 and 487 bytes.
+    const std::string body(1000, 'v');
+    server.Serve("/file", Reply({body.substr(0, 300), body.substr(300, 400), body.substr(700)}, "1000"));
+
+    const StreamResult got = ToStream(Url("/file"));
+
+    EXPECT_TRUE(got.result);
+    EXPECT_EQ(got.bytes, body);
+    const std::vector<QString> expected{"Download : 51% (0,5 Ko/0,98 Ko)", "Download : 100% (0,98 Ko/0,98 Ko)",
+                                        "Download : 100% (0,98 Ko/0,98 Ko)"};
+    EXPECT_EQ(row->written, expected);
+}
+
+TEST_F(DownloadTest, PercentageRoundsHalfToEvenAndIsNotClamped)
+{
+    struct Case {
+        std::size_t bodySize;
+        bool chunked;  // lets the body run past its announced length
+        const char* line;
+        bool result;
+    };
+    const Case cases[] = {
+        {1, false, "Download : 12% (0,00 Ko/0,01 Ko)", false},  // 12.5; short body
+        {3, false, "Download : 38% (0,00 Ko/0,01 Ko)", false},  // 37.5
+        {5, false, "Download : 62% (0,00 Ko/0,01 Ko)", false},  // 62.5
+        {12, true, "Download : 150% (0,01 Ko/0,01 Ko)", true},  // more than announced
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string body(c.bodySize, 'r');
+        LocalHttpServer::Reply reply = Reply({body}, "8");
+        reply.chunked = c.chunked;
+        server.Serve("/eight", reply);
+        row->written.clear();
+
+        const StreamResult got = ToStream(Url("/eight"));
+
+        EXPECT_EQ(got.result, c.result);
+        EXPECT_EQ(got.bytes, body);
+        EXPECT_EQ(row->written, (std::vector<QString>{c.line, c.line}));
+    }
+}
+
+TEST_F(DownloadTest, WithoutAnnouncedLengthTheLineShowsTheReceivedSize)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> contentLength;
+        std::string body;
+        std::vector<QString> lines;
+    };
+    const Case cases[] = {
+        {"no Content-Length", std::nullopt, std::string(600, 'n'),
+         {"Download : 0,5 Ko", "Download : 0,6 Ko", "Download : 0,6 Ko"}},
+        {"Content-Length 0", "0", "", {"Download : 0,00 Ko"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Serve("/unsized", Reply({c.body}, c.contentLength));
+        row->written.clear();
+
+        const StreamResult got = ToStream(Url("/unsized"));
+
+        EXPECT_TRUE(got.result);
+        EXPECT_EQ(got.bytes, c.body);
+        EXPECT_EQ(row->written, c.lines);
+    }
+}
+
+TEST_F(DownloadTest, CancelledBeforeTheCallOpensTheAddressAndReadsNothing)
+{
+    server.Serve("/file", LocalHttpServer::Body("line one\r\nline two"));
+    cancelled = true;
+
+    const StreamResult got = ToStream(Url("/file"));
+    EXPECT_TRUE(got.result);
+    EXPECT_EQ(got.bytes, "");
+
+    std::vector<std::string> lines{"kept"};
+    EXPECT_TRUE(download.DownloadToStrings(Url("/file"), lines, row));
+    EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+
+    EXPECT_TRUE(download.DownloadToFile(Url("/file"), Target(), row));
+    EXPECT_EQ(FolderEntries(), QStringList{});
+
+    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_EQ(row->written, std::vector<QString>{});
+}
+
+TEST_F(DownloadTest, CancelDuringASlowTransferStopsBeforeTheNextBlock)
+{
+    // The second piece is held until the server stops; the Cancel "click" is
+    // an event that the pump after the first block handles.
+    const std::string body(1000, 's');
+    LocalHttpServer::Reply reply = Reply({body.substr(0, 513), body.substr(513)}, "1000");
+    reply.holdBetweenPieces = true;
+    server.Serve("/slow", reply);
+    row->onWrite = [this] { QTimer::singleShot(0, [this] { cancelled = true; }); };
+
+    const StreamResult got = ToStream(Url("/slow"));
+    EXPECT_TRUE(got.result);
+    EXPECT_EQ(got.bytes, body.substr(0, 513));
+    EXPECT_EQ(row->written, std::vector<QString>{"Download : 51% (0,5 Ko/0,98 Ko)"});
+
+    cancelled = false;
+    EXPECT_TRUE(download.DownloadToFile(Url("/slow"), Target(), row));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(FolderEntries(), QStringList{});
+}
+
+TEST_F(DownloadTest, CancelWhileTheServerHasNotAnsweredEndsTheWait)
+{
+    LocalHttpServer::Reply reply = LocalHttpServer::Body("late");
+    reply.holdHeaders = true;
+    server.Serve("/silent", reply);
+    QTimer::singleShot(0, [this] { cancelled = true; });
+
+    const StreamResult got = ToStream(Url("/silent"));
+
+    EXPECT_TRUE(got.result);
+    EXPECT_EQ(got.bytes, "");
+    EXPECT_EQ(row->written, std::vector<QString>{});
+}
+
+TEST_F(DownloadTest, AnAddressThatCannotBeOpenedGivesFalseAndNoProgressLine)
+{
+    LocalHttpServer closed;
+    const QString closedPort = QString::fromStdString(closed.Url("/file"));
+    closed.Stop();
+    const QString urls[] = {"", closedPort, "http://", "not an address", "file:///etc/hostname"};
+    for (const QString& url : urls) {
+        SCOPED_TRACE(url.toStdString());
+        const StreamResult got = ToStream(url);
+        EXPECT_FALSE(got.result);
+        EXPECT_EQ(got.bytes, "");
+        EXPECT_EQ(row->written, std::vector<QString>{});
+    }
+}
+
+TEST_F(DownloadTest, AContentLengthThatIsNotA32BitNumberRaisesBeforeAnyBodyByte)
+{
+    const char* lengths[] = {"12abc", "2147483648", "-2147483649", "99999999999", "0x10", "1.5", "1 2"};
+    for (const char* length : lengths) {
+        SCOPED_TRACE(length);
+        server.Serve("/bad", Reply({"body bytes"}, length));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        try {
+            download.DownloadToStream(Url("/bad"), buffer, row);
+            ADD_FAILURE() << "no error raised";
+        } catch (const DownloadError& error) {
+            EXPECT_NE(std::string(error.what()).find(length), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(buffer.data().size(), 0);
+        EXPECT_EQ(row->written, std::vector<QString>{});
+    }
+    EXPECT_THROW(download.DownloadToFile(Url("/bad"), Target(), row), DownloadError);
+    EXPECT_EQ(FolderEntries(), QStringList{});
+}
+
+TEST_F(DownloadTest, AnErrorStatusOrAShortBodyIsAFailedTransfer)
+{
+    struct Case {
+        const char* name;
+        int status;
+        std::optional<std::string> contentLength;
+        bool chunked;
+    };
+    const Case cases[] = {
+        {"404", 404, "9", false},
+        {"500", 500, "9", false},
+        {"short body", 200, "1000", false},
+        {"short chunked body", 200, "1000", true},  // ends cleanly, yet short of its announced length
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer::Reply reply = Reply({"body text"}, c.contentLength);
+        reply.status = c.status;
+        reply.chunked = c.chunked;
+        server.Serve("/failing", reply);
+
+        row->written.clear();
+        const StreamResult got = ToStream(Url("/failing"));
+        EXPECT_FALSE(got.result);
+        if (c.status != 200) {
+            // An error status ends the transfer before its body is read.
+            EXPECT_EQ(got.bytes, "");
+            EXPECT_EQ(row->written, std::vector<QString>{});
+        }
+        std::vector<std::string> lines{"kept"};
+        EXPECT_FALSE(download.DownloadToStrings(Url("/failing"), lines, nullptr));
+        EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+    }
+}
+
+TEST_F(DownloadTest, ReceivedBytesBecomeLines)
+{
+    struct Case {
+        std::string body;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb", {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"a\r\n", {"a"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\n", {""}},
+        {"a\0b\nc"s, {"a"}},
+        {"x\n\0\ny"s, {"x"}},
+        {"\xB1" "5%", {"\xB1" "5%"}},  // 8-bit bytes pass through unchanged
+        {std::string(1200, 'w') + "\r\nend", {std::string(1200, 'w'), "end"}},  // a line across blocks
+        {"", {}},  // an empty body empties the list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.body.substr(0, 20)));
+        server.Serve("/lines", LocalHttpServer::Body(c.body));
+        std::vector<std::string> lines{"old one", "old two"};
+
+        EXPECT_TRUE(download.DownloadToStrings(Url("/lines"), lines, nullptr));
+
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST_F(DownloadTest, ABodyOverTheSizeLimitFails)
+{
+    struct Case {
+        const char* name;
+        std::int64_t limit;  // 0: the default for lines, 1 MiB
+        std::size_t bodySize;
+        bool announced;
+        bool result;
+    };
+    const Case cases[] = {
+        {"lines at the default limit", 0, 1u << 20, false, true},
+        {"lines past the default limit", 0, (1u << 20) + 1, false, false},
+        {"announced past the limit", 1000, 1001, true, false},
+        {"unannounced past the limit", 1000, 1001, false, false},
+        {"at the limit", 1000, 1000, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Download limited(cancelled);
+        if (c.limit > 0)
+            limited.SetMaxBytes(c.limit);
+        const std::string body(c.bodySize, 'm');
+        server.Serve("/big", Reply({body}, c.announced ? std::optional(std::to_string(c.bodySize)) : std::nullopt));
+        std::vector<std::string> lines{"kept"};
+
+        EXPECT_EQ(limited.DownloadToStrings(Url("/big"), lines, nullptr), c.result);
+
+        // Compared whole, reported short: the body runs to a megabyte.
+        const bool loaded = lines == std::vector<std::string>{body};
+        const bool kept = lines == std::vector<std::string>{"kept"};
+        EXPECT_TRUE(c.result ? loaded : kept) << lines.size() << " lines, the first of "
+                                              << (lines.empty() ? 0 : lines[0].size()) << " bytes";
+    }
+}
+
+TEST_F(DownloadTest, AServerThatFallsSilentFailsAfterTheStallTimeout)
+{
+    struct Case {
+        const char* name;
+        bool holdHeaders;
+        bool holdBetweenPieces;
+    };
+    const Case cases[] = {{"before the headers", true, false}, {"within the body", false, true}};
+    download.SetStallTimeout(std::chrono::milliseconds(100));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer::Reply reply = Reply({std::string(600, 'a'), std::string(400, 'b')}, "1000");
+        reply.holdHeaders = c.holdHeaders;
+        reply.holdBetweenPieces = c.holdBetweenPieces;
+        server.Serve("/stalled", reply);
+
+        EXPECT_FALSE(ToStream(Url("/stalled")).result);
+    }
+}
+
+TEST_F(DownloadTest, FileReplacesAnExistingFileEntirely)
+{
+    Write(Target(), std::string(5000, 'o'));
+    const std::string body = "new executable bytes";
+    server.Serve("/Varolis.exe", LocalHttpServer::Body(body));
+
+    EXPECT_TRUE(download.DownloadToFile(Url("/Varolis.exe"), Target(), row));
+
+    EXPECT_EQ(Content(Target()), body);
+    EXPECT_EQ(FolderEntries(), QStringList{"Varolis.new"});
+    EXPECT_EQ(row->written.back(), "Download : 100% (0,02 Ko/0,02 Ko)");
+}
+
+TEST_F(DownloadTest, FileIsLeftAsItWasWhenTheTransferFailsOrIsCancelled)
+{
+    struct Case {
+        const char* name;
+        const char* path;
+        bool cancel;
+        bool result;
+    };
+    LocalHttpServer::Reply missing = Reply({"not found"}, "9");
+    missing.status = 404;
+    server.Serve("/missing", missing);
+    server.Serve("/short", Reply({std::string(700, 'h')}, "1000"));
+    server.Serve("/whole", LocalHttpServer::Body("whole"));
+    const Case cases[] = {
+        {"404", "/missing", false, false},
+        {"short body", "/short", false, false},
+        {"cancelled", "/whole", true, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool existed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (existed ? ", file existed" : ", no file"));
+            QFile::remove(Target());
+            if (existed)
+                Write(Target(), "old");
+            cancelled = c.cancel;
+
+            EXPECT_EQ(download.DownloadToFile(Url(c.path), Target(), row), c.result);
+
+            EXPECT_EQ(FolderEntries(), existed ? QStringList{"Varolis.new"} : QStringList{});
+            EXPECT_EQ(Content(Target()), existed ? "old" : "<no file>");
+        }
+    }
+}
+
+TEST_F(DownloadTest, ATargetThatCannotBeCreatedRaisesTheSystemsError)
+{
+    Write(folder.filePath("plain"), "a file, not a folder");
+    const QString targets[] = {folder.filePath("no such folder/Varolis.new"), folder.filePath("plain/Varolis.new")};
+    server.Serve("/file", LocalHttpServer::Body("bytes"));
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        try {
+            download.DownloadToFile(Url("/file"), target, row);
+            ADD_FAILURE() << "no error raised";
+        } catch (const DownloadError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find(target.toStdString()), std::string::npos) << message;
+            EXPECT_GT(message.size(), target.size() + 10) << message;  // the system's reason follows the path
+        }
+    }
+    EXPECT_EQ(FolderEntries(), QStringList{"plain"});
+}
+
+TEST_F(DownloadTest, TheRequestCarriesTheUserAgentAndNoCacheBypass)
+{
+    server.Serve("/file", LocalHttpServer::Body("x"));
+
+    ASSERT_TRUE(ToStream(Url("/file")).result);
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Header("User-Agent"), "Mozilla/4.0 (compatible)");
+    EXPECT_EQ(requests[0].Header("Cache-Control"), std::nullopt);
+    EXPECT_EQ(requests[0].Header("Pragma"), std::nullopt);
+}
+
+TEST_F(DownloadTest, RedirectsAreFollowed)
+{
+    LocalHttpServer::Reply moved = Reply({}, "0");
+    moved.status = 302;
+    moved.headers = {{"Location", "/new"}};
+    server.Serve("/old", moved);
+    server.Serve("/new", LocalHttpServer::Body("moved here"));
+
+    const StreamResult got = ToStream(Url("/old"));
+
+    EXPECT_TRUE(got.result);
+    EXPECT_EQ(got.bytes, "moved here");
+}
+
+}  // namespace
+}  // namespace varolis

@@ -1,0 +1,284 @@
+#include "update/Download.h"
+
+#include "fileinfo/FileManager.h"
+#include "platform/DesktopLocale.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+namespace varolis {
+namespace {
+
+constexpr qint64 BlockSize = 513;
+constexpr std::int64_t LinesMaxBytes = 1LL << 20;
+constexpr std::int64_t FileMaxBytes = 256LL << 20;
+constexpr int MaxRedirects = 10;
+constexpr char UserAgent[] = "Mozilla/4.0 (compatible)";
+
+// The desktop's proxy settings, for this manager only (no application-wide change).
+class SystemProxyFactory : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
+    {
+        return systemProxyForQuery(query);
+    }
+};
+
+// Ends a request on every path out of a transfer, exceptions included.
+struct ReplyCloser {
+    void operator()(QNetworkReply* reply) const
+    {
+        reply->abort();
+        delete reply;
+    }
+};
+using ReplyHandle = std::unique_ptr<QNetworkReply, ReplyCloser>;
+
+// The Content-Length text as a signed 32-bit decimal number, or nullopt.
+std::optional<std::int32_t> ParseLength(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// An announced length of 0 or less gives no percentage, so the line then
+// shows the received size alone: "Download : 0,50 Ko".
+QString ProgressLine(std::int64_t received, std::int32_t announced, const LocaleFormat& locale)
+{
+    const std::string receivedText = FormatByteSize(static_cast<double>(received), TransferSizeUnits, locale);
+    std::string line = "Download : ";
+    if (announced > 0) {
+        // nearbyint rounds in the default mode: an exact half goes to the even neighbour.
+        const double percent = std::nearbyint(static_cast<double>(received) * 100.0 / announced);
+        line += std::to_string(static_cast<std::int64_t>(percent)) + "% (" + receivedText + "/" +
+                FormatByteSize(announced, TransferSizeUnits, locale) + ")";
+    } else {
+        line += receivedText;
+    }
+    return QString::fromStdString(line);
+}
+
+// The bytes as lines: up to the first NUL; CR LF, a lone CR and a lone LF each
+// end a line; a line end at the very end adds no empty line.
+std::vector<std::string> SplitLines(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\0'));
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(bytes.substr(start));
+            break;
+        }
+        lines.emplace_back(bytes.substr(start, end - start));
+        const bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
+    }
+    return lines;
+}
+
+enum class WaitEnd { Ready, Stalled, Cancelled };
+
+// Handles events until `ready` holds. Gives up when the reply has shown no
+// sign of life (headers or data) for `stall`, and, with `cancel`, as soon as
+// the owner's flag is set. The wait sleeps in the event dispatcher: every
+// arrival of data, timer or user input wakes it to test again.
+template <typename Ready>
+WaitEnd AwaitReply(QNetworkReply& reply, Ready ready, std::chrono::milliseconds stall, const bool* cancel)
+{
+    bool stalled = false;
+    QTimer stallTimer;
+    stallTimer.setSingleShot(true);
+    QObject context;
+    QObject::connect(&stallTimer, &QTimer::timeout, &context, [&stalled] { stalled = true; });
+    const auto alive = [&stallTimer, stall] { stallTimer.start(stall); };
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &context, alive);
+    QObject::connect(&reply, &QNetworkReply::readyRead, &context, alive);
+    QObject::connect(&reply, &QNetworkReply::redirected, &context, alive);
+    stallTimer.start(stall);
+    for (;;) {
+        if (ready())
+            return WaitEnd::Ready;
+        if (cancel != nullptr && *cancel)
+            return WaitEnd::Cancelled;
+        if (stalled)
+            return WaitEnd::Stalled;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+bool IsRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+}  // namespace
+
+Download::Download(const bool& cancelled) : cancelled_(cancelled), locale_(DesktopLocale()) {}
+
+void Download::SetLocale(LocaleFormat locale)
+{
+    locale_ = std::move(locale);
+}
+
+void Download::SetStallTimeout(std::chrono::milliseconds timeout)
+{
+    stallTimeout_ = timeout;
+}
+
+void Download::SetMaxBytes(std::int64_t maxBytes)
+{
+    maxBytes_ = maxBytes;
+}
+
+bool Download::DownloadToStream(const QString& url, QIODevice& stream, QTreeWidgetItem* progress)
+{
+    return Transfer(url, stream, progress, maxBytes_.value_or(FileMaxBytes));
+}
+
+bool Download::DownloadToStrings(const QString& url, std::vector<std::string>& lines, QTreeWidgetItem* progress)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const bool result = Transfer(url, buffer, progress, maxBytes_.value_or(LinesMaxBytes));
+    if (result && !cancelled_) {
+        const QByteArray& bytes = buffer.data();
+        lines = SplitLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+    return result;
+}
+
+// The body goes straight into a temporary file beside the target, which
+// replaces the target only once the body has arrived whole and uncancelled;
+// on every other path the temporary file is removed and the target is left as
+// it was. The target is tried before the transfer starts, so a folder that
+// cannot take the file fails at once rather than after a long download.
+bool Download::DownloadToFile(const QString& url, const QString& path, QTreeWidgetItem* progress)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw DownloadError("Cannot create " + path.toStdString() + ": " + file.errorString().toStdString());
+    const bool result = Transfer(url, file, progress, maxBytes_.value_or(FileMaxBytes));
+    if (file.error() != QFileDevice::NoError)
+        throw DownloadError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    if (!result || cancelled_) {
+        file.cancelWriting();
+        return result;
+    }
+    if (!file.commit())
+        throw DownloadError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    return true;
+}
+
+// One GET with its own manager. The result is false when the address cannot
+// be opened and also when the transfer fails: a status other than 2xx, a body
+// shorter than announced or cut by a network error, a server silent for the
+// stall timeout, or a body larger than `maxBytes`. It is true when the body
+// arrived whole and when the owner cancelled after the address was opened.
+// Redirects are followed (at most ten) unless they lead from https to http.
+bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* progress, std::int64_t maxBytes)
+{
+    const QUrl address(url);
+    if (!address.isValid() || (address.scheme() != u"http" && address.scheme() != u"https"))
+        return false;
+
+    QNetworkAccessManager manager;
+    manager.setProxyFactory(new SystemProxyFactory);
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(UserAgent));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(MaxRedirects);
+    const ReplyHandle reply(manager.get(request));
+
+    // Opened: the headers of the final response are in (redirects are
+    // followed inside the reply), or the reply ended without them.
+    const auto status = [&reply] { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute); };
+    const auto opened = [&reply, &status] {
+        return reply->isFinished() || (status().isValid() && !IsRedirect(status().toInt()));
+    };
+    // A flag already set lets the address open before the transfer stops, as
+    // at any later pass; a Cancel clicked while the server has not answered
+    // yet ends the wait at once.
+    const bool* cancelWhileOpening = cancelled_ ? nullptr : &cancelled_;
+    switch (AwaitReply(*reply, opened, stallTimeout_, cancelWhileOpening)) {
+    case WaitEnd::Ready:
+        break;
+    case WaitEnd::Stalled:
+        return false;
+    case WaitEnd::Cancelled:
+        return true;
+    }
+    if (!status().isValid())
+        return false;
+    const int code = status().toInt();
+    if (code < 200 || code > 299)
+        return false;
+
+    std::int32_t announced = 0;
+    if (reply->hasRawHeader("Content-Length")) {
+        const QByteArray text = reply->rawHeader("Content-Length");
+        const auto length = ParseLength(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        if (!length)
+            throw DownloadError("The server sent an invalid Content-Length \"" + text.toStdString() + "\" for " +
+                                url.toStdString() + ": it must be a decimal integer within the signed 32-bit range.");
+        announced = *length;
+    }
+    if (announced > maxBytes)
+        return false;
+
+    std::int64_t received = 0;
+    const auto blockReady = [&reply] { return reply->bytesAvailable() >= BlockSize || reply->isFinished(); };
+    for (;;) {
+        QCoreApplication::processEvents();
+        if (cancelled_)
+            return true;
+        switch (AwaitReply(*reply, blockReady, stallTimeout_, &cancelled_)) {
+        case WaitEnd::Ready:
+            break;
+        case WaitEnd::Stalled:
+            return false;
+        case WaitEnd::Cancelled:
+            return true;
+        }
+        // Qt reads ahead of the blocks into its own buffer; counting what it
+        // holds stops an oversized body before it fills the memory.
+        if (received + reply->bytesAvailable() > maxBytes)
+            return false;
+        std::array<char, BlockSize> block{};
+        const qint64 count = std::max<qint64>(reply->read(block.data(), BlockSize), 0);
+        if (count > 0 && stream.write(block.data(), count) != count)
+            return false;
+        received += count;
+        if (progress != nullptr)
+            progress->setText(0, ProgressLine(received, announced, locale_));
+        QCoreApplication::processEvents();
+        if (count == 0)
+            break;
+    }
+    return reply->error() == QNetworkReply::NoError && received >= announced;
+}
+
+}  // namespace varolis
