@@ -181,12 +181,13 @@ TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
     }
 }
 
-TEST_F(SignatureTest, MissingFileIsRefused)
+TEST_F(SignatureTest, WhatIsNoReadableFileIsRefused)
 {
-    const SignatureResult result =
-        VerifySignedFile(folder / "absent", MinisignPublicKeyBase64(maker.pub), "Varolis", "1.0.0.3");
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, signature_reason::CannotRead);
+    for (const std::filesystem::path& path : {folder / "absent", folder}) {
+        const SignatureResult result = VerifySignedFile(path, MinisignPublicKeyBase64(maker.pub), "Varolis", "1.0.0.3");
+        EXPECT_FALSE(result.ok) << path;
+        EXPECT_EQ(result.reason, signature_reason::CannotRead) << path;
+    }
 }
 
 }  // namespace
