@@ -249,6 +249,8 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
     if (announced > maxBytes)
         return false;
 
+    // A block is a full 513 bytes until the body ends, as a blocking read
+    // gives it, whatever pieces the network happens to deliver.
     std::int64_t received = 0;
     const auto blockReady = [&reply] { return reply->bytesAvailable() >= BlockSize || reply->isFinished(); };
     for (;;) {

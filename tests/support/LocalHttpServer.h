@@ -13,8 +13,10 @@
 //     ... client reads "http://127.0.0.1:<port>/slow" (server.Url("/slow")) ...
 //     server.Release();                              // lets the held piece go
 //
-// A path that was not served answers 404 with an empty body. Every request is
-// recorded (path and headers) for tests that check what the client sent.
+// A path that was not served answers 404 with an empty body. Each connection
+// carries one request and closes after the body, so a reply without a
+// Content-Length still ends. Every request is recorded (path and headers)
+// for tests that check what the client sent.
 // Stop() (or the destructor) releases every hold and ends the server; the
 // port is then closed, which gives an address that cannot be opened.
 #pragma once
