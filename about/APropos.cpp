@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -80,7 +81,8 @@ QPixmap IconPixmap(const std::vector<std::uint8_t>& iconFile)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "ico");
     QImage best;
-    for (int index = 0; index < reader.imageCount() || index == 0; ++index) {
+    const int count = std::max(reader.imageCount(), 1);  // 0: the reader cannot tell; try the first
+    for (int index = 0; index < count; ++index) {
         if (index > 0 && !reader.jumpToImage(index)) {
             break;
         }
