@@ -14,6 +14,12 @@
 
 namespace varolis {
 
+// Where some contents lie in a file.
+struct FileRange {
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+};
+
 class BinaryFile {
 public:
     // The stream must be opened in binary mode; it is measured once.

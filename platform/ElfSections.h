@@ -4,7 +4,6 @@
 #pragma once
 
 #include "platform/BinaryFile.h"
-#include "platform/PeResources.h"
 
 #include <optional>
 #include <string_view>

@@ -11,11 +11,6 @@
 
 namespace varolis {
 
-struct FileRange {
-    std::uint64_t offset = 0;
-    std::uint64_t size = 0;
-};
-
 namespace resource_type {
 inline constexpr std::uint32_t Icon = 3;
 inline constexpr std::uint32_t GroupIcon = 14;
