@@ -27,6 +27,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -117,7 +118,6 @@ TFormInternetUpdate::TFormInternetUpdate(QWidget* owner)
 
     Button1->setObjectName("Button1");
     Button1->setGeometry(235, 165, 75, 25);
-    Button1->setText("Cancel");
     connect(Button1, &QPushButton::clicked, this, &TFormInternetUpdate::Button1Click);
     // The button is what the user acts on while the steps run; the list only shows them.
     Button1->setFocus();
@@ -183,6 +183,13 @@ void TFormInternetUpdate::SetIcon(QTreeWidgetItem* line, StatusIcon icon)
     line->setIcon(0, QIcon(StatusIconFiles[std::size_t(icon)]));
 }
 
+void TFormInternetUpdate::Fail(QTreeWidgetItem* line, const QString& text)
+{
+    line->setText(0, text);
+    SetIcon(line, Failed);
+    Button1->setText("Close");
+}
+
 void TFormInternetUpdate::SetModalResult(int result)
 {
     if (sequenceRunning_) {
@@ -226,9 +233,7 @@ void TFormInternetUpdate::RunSequence()
     QTreeWidgetItem* line = AddStep("Contact update server");
     std::vector<std::string> lines;
     if (!download.DownloadToStrings(Text(InstallationUpdateSettings().manifestUrl), lines, nullptr)) {
-        line->setText(0, line->text(0) + " : !NO ACCESS!");
-        SetIcon(line, Failed);
-        Button1->setText("Close");
+        Fail(line, line->text(0) + " : !NO ACCESS!");
         return;
     }
     std::string manifest;
@@ -243,9 +248,7 @@ void TFormInternetUpdate::RunSequence()
     line = AddStep("Check version");
     const ProgramOffer offer = LookupProgram(tagTree_, program);
     if (!offer.found) {
-        line->setText(0, "No update version : " + programText);
-        SetIcon(line, Failed);
-        Button1->setText("Close");
+        Fail(line, "No update version : " + programText);
         return;
     }
     const QString offered = Text(offer.version) + " (" + Text(offer.dateTime) + ")";
@@ -253,8 +256,9 @@ void TFormInternetUpdate::RunSequence()
     SetIcon(line, Done);
 
     line = AddStep("Check version");
-    const std::string current = ReadFileVersion(FsPath(TargetPath)).value_or(std::string());
-    if (!current.empty()) {
+    const std::optional<std::string> fileVersion = ReadFileVersion(FsPath(TargetPath));
+    const std::string current = fileVersion.value_or(std::string());
+    if (fileVersion) {
         line->setText(0, "Current version  : " + programText + " " + Text(current));
         SetIcon(line, Done);
     } else {
@@ -287,16 +291,12 @@ void TFormInternetUpdate::RunSequence()
     RemoveFile(newPath);
     const bool received = download.DownloadToFile(Text(offer.fileName), newPath, line);
     if (!received || Cancelled) {
-        line->setText(0, Cancelled ? "Download : canceled" : "Download : failed");
-        SetIcon(line, Failed);
-        Button1->setText("Close");
+        Fail(line, Cancelled ? "Download : canceled" : "Download : failed");
         return;
     }
     if (const SignatureResult check = CheckNewFile(newPath, program, offer.version); !check.ok) {
         RemoveFile(newPath);
-        line->setText(0, "Download : refused (" + Text(check.reason) + ")");
-        SetIcon(line, Failed);
-        Button1->setText("Close");
+        Fail(line, "Download : refused (" + Text(check.reason) + ")");
         return;
     }
     SetIcon(line, Done);
@@ -310,9 +310,7 @@ void TFormInternetUpdate::RunSequence()
         replaced = ReplaceExecutable(FsPath(TargetPath), FsPath(newPath), FsPath(Text(KeptOldPathOf(target, current))));
     }
     if (!replaced.ok) {
-        line->setText(0, "Update files : " + Text(replaced.reason));
-        SetIcon(line, Failed);
-        Button1->setText("Close");
+        Fail(line, "Update files : " + Text(replaced.reason));
         return;
     }
     SetIcon(line, Done);

@@ -58,6 +58,9 @@ protected:
 
 private:
     void RunSequence();
+    // Ends the sequence at a failed step: the line reads `text` with icon 2,
+    // and Button1 reads "Close".
+    void Fail(QTreeWidgetItem* line, const QString& text);
     // Ends the modal run with `result`: at once, or when the sequence returns.
     void SetModalResult(int result);
 
