@@ -216,6 +216,7 @@ Outcome RunDialog(const fs::path& target, const Script& script)
             if (box) {
                 box->reject();
             } else if (dialog) {
+                dialog->setProperty("Cancelled", true);  // stops a transfer that hangs
                 dialog->reject();
             }
             return;
