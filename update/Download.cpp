@@ -5,12 +5,15 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QUrl>
 
@@ -63,22 +66,39 @@ std::optional<std::int32_t> ParseLength(std::string_view text)
     return value;
 }
 
-// An announced length of 0 or less gives no percentage, so the line then
-// shows the received size alone: "Download : 0,50 Ko".
-QString ProgressLine(std::int64_t received, std::int32_t announced, const LocaleFormat& locale)
-{
-    const std::string receivedText = FormatByteSize(static_cast<double>(received), TransferSizeUnits, locale);
-    std::string line = "Download : ";
-    if (announced > 0) {
-        // nearbyint rounds in the default mode: an exact half goes to the even neighbour.
-        const double percent = std::nearbyint(static_cast<double>(received) * 100.0 / announced);
-        line += std::to_string(static_cast<std::int64_t>(percent)) + "% (" + receivedText + "/" +
-                FormatByteSize(announced, TransferSizeUnits, locale) + ")";
-    } else {
-        line += receivedText;
+// The progress line of a transfer: "Download : 51% (0,5 Ko/0,98 Ko)". An
+// announced length of 0 or less gives no percentage, so the line then shows
+// the received size alone: "Download : 0,50 Ko". The announced size's text
+// is made once, as a line is made for every block.
+class ProgressLine {
+public:
+    ProgressLine(std::int32_t announced, const LocaleFormat& locale)
+        : announced_(announced),
+          locale_(locale),
+          announcedText_(announced > 0 ? FormatByteSize(announced, TransferSizeUnits, locale) : std::string())
+    {
     }
-    return QString::fromStdString(line);
-}
+
+    QString operator()(std::int64_t received) const
+    {
+        const std::string receivedText = FormatByteSize(static_cast<double>(received), TransferSizeUnits, locale_);
+        std::string line = "Download : ";
+        if (announced_ > 0) {
+            // nearbyint rounds in the default mode: an exact half goes to the even neighbour.
+            const double percent = std::nearbyint(static_cast<double>(received) * 100.0 / announced_);
+            line += std::to_string(static_cast<std::int64_t>(percent)) + "% (" + receivedText + "/" +
+                    announcedText_ + ")";
+        } else {
+            line += receivedText;
+        }
+        return QString::fromStdString(line);
+    }
+
+private:
+    std::int32_t announced_;
+    const LocaleFormat& locale_;
+    std::string announcedText_;
+};
 
 // The bytes as lines: up to the first NUL; CR LF, a lone CR and a lone LF each
 // end a line; a line end at the very end adds no empty line.
@@ -109,6 +129,10 @@ enum class WaitEnd { Ready, Stalled, Cancelled };
 template <typename Ready>
 WaitEnd AwaitReply(QNetworkReply& reply, Ready ready, std::chrono::milliseconds stall, const bool* cancel)
 {
+    // What is there already needs no watch: the usual case for a block,
+    // as Qt reads ahead of the blocks.
+    if (ready())
+        return WaitEnd::Ready;
     bool stalled = false;
     QTimer stallTimer;
     stallTimer.setSingleShot(true);
@@ -129,6 +153,62 @@ WaitEnd AwaitReply(QNetworkReply& reply, Ready ready, std::chrono::milliseconds 
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
+
+// Repaints the status row's list at most once a frame while blocks arrive.
+// From a near server thousands of blocks arrive each second, each changing
+// the progress line, and painting the list for every one of them costs
+// several times the rest of the transfer, for pictures no screen shows. The
+// row's text is still set after every block; between frames only the
+// repaints of the list's rows are held, so each frame shows the line of the
+// latest block. The rows are free again (with a repaint) whenever the
+// transfer waits for data and once it ends. A list whose owner has held its
+// updates is left as it is.
+class FramePacedList {
+public:
+    explicit FramePacedList(QTreeWidgetItem* row)
+    {
+        QTreeWidget* list = row != nullptr ? row->treeWidget() : nullptr;
+        if (list != nullptr && list->viewport()->updatesEnabled())
+            rows_ = list->viewport();
+        sinceRepaint_.start();
+    }
+    ~FramePacedList()
+    {
+        if (rows_ != nullptr)
+            rows_->setUpdatesEnabled(true);
+    }
+    FramePacedList(const FramePacedList&) = delete;
+    FramePacedList& operator=(const FramePacedList&) = delete;
+
+    // Called once the row holds a block's line: lets the list repaint when a
+    // frame has passed since its last repaint, holds it otherwise.
+    void AfterBlock()
+    {
+        if (rows_ == nullptr)
+            return;
+        const bool repaint = sinceRepaint_.elapsed() >= FrameMilliseconds;
+        if (repaint)
+            sinceRepaint_.restart();
+        if (rows_->updatesEnabled() != repaint)
+            rows_->setUpdatesEnabled(repaint);
+    }
+
+    // Called before the transfer waits for data, which may take long: the
+    // list repaints, so the row shows the latest line while the wait lasts.
+    void BeforeWait()
+    {
+        if (rows_ != nullptr && !rows_->updatesEnabled()) {
+            rows_->setUpdatesEnabled(true);
+            sinceRepaint_.restart();
+        }
+    }
+
+private:
+    static constexpr qint64 FrameMilliseconds = 16;  // a 60 Hz screen
+
+    QPointer<QWidget> rows_;  // the list's viewport, where its rows are drawn
+    QElapsedTimer sinceRepaint_;
+};
 
 bool IsRedirect(int status)
 {
@@ -252,11 +332,17 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
     // A block is a full 513 bytes until the body ends, as a blocking read
     // gives it, whatever pieces the network happens to deliver.
     std::int64_t received = 0;
+    const ProgressLine progressLine(announced, locale_);
+    FramePacedList list(progress);
     const auto blockReady = [&reply] { return reply->bytesAvailable() >= BlockSize || reply->isFinished(); };
+    // Pending events are handled before the first block and after every
+    // block; the pass after a block is also the pass before the next one.
+    QCoreApplication::processEvents();
     for (;;) {
-        QCoreApplication::processEvents();
         if (cancelled_)
             return true;
+        if (!blockReady())
+            list.BeforeWait();
         switch (AwaitReply(*reply, blockReady, stallTimeout_, &cancelled_)) {
         case WaitEnd::Ready:
             break;
@@ -274,8 +360,10 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
         if (count > 0 && stream.write(block.data(), count) != count)
             return false;
         received += count;
-        if (progress != nullptr)
-            progress->setText(0, ProgressLine(received, announced, locale_));
+        if (progress != nullptr) {
+            progress->setText(0, progressLine(received));
+            list.AfterBlock();
+        }
         QCoreApplication::processEvents();
         if (count == 0)
             break;

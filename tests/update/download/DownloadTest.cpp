@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -178,6 +179,65 @@ TEST_F(DownloadTest, WithoutAnnouncedLengthTheLineShowsTheReceivedSize)
         EXPECT_EQ(got.bytes, c.body);
         EXPECT_EQ(row->written, c.lines);
     }
+}
+
+TEST_F(DownloadTest, TheListRepaintsFreelyAgainOnceTheTransferEnds)
+{
+    // Between frames the transfer holds the repaints of the row's list; it
+    // gives them back at the end, on success, failure and cancel alike, and
+    // leaves a list whose owner holds its repaints held.
+    const std::string body(5000, 'p');
+    server.Serve("/whole", LocalHttpServer::Body(body));
+    server.Serve("/short", Reply({body}, "9000"));
+    struct Case {
+        const char* what;
+        const char* path;
+        bool cancelAfterFirstBlock;
+        bool heldByOwner;
+    };
+    const Case cases[] = {
+        {"whole body", "/whole", false, false},
+        {"short body", "/short", false, false},
+        {"cancelled", "/whole", true, false},
+        {"held by its owner", "/whole", false, true},
+    };
+    for (const Case& c : cases) {
+        cancelled = false;
+        row->written.clear();
+        row->onWrite = [this, &c] {
+            if (c.cancelAfterFirstBlock)
+                cancelled = true;
+        };
+        list.viewport()->setUpdatesEnabled(!c.heldByOwner);
+        ToStream(Url(c.path));
+        EXPECT_FALSE(row->written.empty()) << c.what;
+        EXPECT_EQ(list.viewport()->updatesEnabled(), !c.heldByOwner) << c.what;
+    }
+}
+
+TEST_F(DownloadTest, WhileTheTransferWaitsForDataTheListRepaints)
+{
+    // The second piece is held; the check runs in the pass after the one
+    // that follows the first block, that is while the transfer waits, and
+    // then lets the piece go.
+    const std::string body(1000, 'w');
+    LocalHttpServer::Reply reply = Reply({body.substr(0, 513), body.substr(513)}, "1000");
+    reply.holdBetweenPieces = true;
+    server.Serve("/slow", reply);
+    std::optional<bool> repaintsDuringWait;
+    row->onWrite = [&] {
+        if (row->written.size() == 1) {
+            QTimer::singleShot(0, [&] {
+                QTimer::singleShot(0, [&] {
+                    repaintsDuringWait = list.viewport()->updatesEnabled();
+                    server.Release();
+                });
+            });
+        }
+    };
+
+    EXPECT_EQ(ToStream(Url("/slow")).bytes, body);
+    EXPECT_EQ(repaintsDuringWait, true);
 }
 
 TEST_F(DownloadTest, CancelledBeforeTheCallOpensTheAddressAndReadsNothing)
