@@ -37,5 +37,12 @@ fuzz:
 	@bash scripts/setup --fuzz
 	@bash scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
+# Release build of the benches in $(BENCH_BUILD), then the table of ratios (bench/).
+bench:
+	@bash scripts/setup --bench
+	cmake -S bench -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_BUILD) --target bench_runner -j$(JOBS)
+	$(BENCH_BUILD)/bench_runner
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
