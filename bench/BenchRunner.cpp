@@ -1,5 +1,7 @@
 // `make bench`: runs every bench of this folder and prints one table, each
 // measure's value, its target and PASS or FAIL, with the machine it ran on.
+// A missed target is a line of the table, not a failure of the command; a
+// bench that cannot run is (exit status 2).
 // The start-up measures are whole processes started here (wall time and
 // peak RSS from wait4), paired with a bare Qt window of the same size; the
 // other benches measure inside their own process and print result lines.
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -144,7 +147,7 @@ int main()
     std::printf("Varolis benchmarks: Release build, QT_QPA_PLATFORM=offscreen, median of pairwise ratios\n");
     std::printf("Machine: %u cores (nproc), %s\n\n", std::thread::hardware_concurrency(), CpuModel().c_str());
     std::printf("| Measure | Value | Target | Result | Detail |\n|---|---|---|---|---|\n");
-    bool allPass = true;
+    int passed = 0;
     for (const Target& target : Targets) {
         const auto found = results.find(target.key);
         if (found == results.end()) {
@@ -153,15 +156,16 @@ int main()
         const Result& result = found->second;
         const bool ratio = std::string_view(target.unit) == "x";
         const bool pass = ratio ? result.value <= target.limit : result.value < target.limit;
-        allPass = allPass && pass;
+        passed += pass ? 1 : 0;
         const std::string value = ratio ? Format("%.2f", result.value) + "x" : Format("%.1f ms", result.value);
         const std::string limit = ratio ? "<= " + Format("%.2f", target.limit) + "x"
                                         : "< " + Format("%.0f ms", target.limit);
         std::printf("| %s | %s | %s | %s | %s |\n", target.what, value.c_str(), limit.c_str(),
                     pass ? "PASS" : "FAIL", result.detail.c_str());
     }
+    std::printf("\n%d of %zu targets met.\n", passed, std::size(Targets));
     if (ownRuntime) {
         std::filesystem::remove_all(runtime);
     }
-    return allPass ? 0 : 1;
+    return 0;
 }

@@ -2,7 +2,8 @@
 // server on 127.0.0.1, with its progress line in a shown list as in the
 // update dialog, against curl fetching the same address to /dev/null. Then,
 // in runs of their own, the longest time the event loop goes without a turn
-// during the same transfer (a 0 ms timer notes every turn).
+// during the same call (a 0 ms timer notes every turn), the final commit of
+// the file included.
 #include "bench/Measure.h"
 #include "bench/Spawn.h"
 #include "bench/LoopbackServer.h"
@@ -89,7 +90,12 @@ int main(int argc, char** argv)
             return run.seconds;
         });
 
+    // The last gap runs from the last turn to the return of the call: it
+    // holds the end of the transfer and the commit of the file (its data
+    // synced to disk, then renamed over the target).
     double longestGap = 0.0;
+    double longestBeforeEnd = 0.0;
+    double longestEnd = 0.0;
     for (int i = 0; i < ResponsivenessRuns; ++i) {
         QElapsedTimer clock;
         qint64 last = 0;
@@ -103,8 +109,10 @@ int main(int argc, char** argv)
         turns.start(0);
         clock.start();
         download();
-        longest = std::max(longest, clock.nsecsElapsed() - last);
-        longestGap = std::max(longestGap, static_cast<double>(longest) / 1e6);
+        const double end = static_cast<double>(clock.nsecsElapsed() - last) / 1e6;
+        longestBeforeEnd = std::max(longestBeforeEnd, static_cast<double>(longest) / 1e6);
+        longestEnd = std::max(longestEnd, end);
+        longestGap = std::max({longestGap, end, static_cast<double>(longest) / 1e6});
     }
     if (!whole) {
         std::fprintf(stderr, "download bench: a transfer failed\n");
@@ -114,6 +122,8 @@ int main(int argc, char** argv)
                 Format("%.0f ms", MedianOf(pairs, true) * 1e3) + " vs " +
                     Format("%.0f ms", MedianOf(pairs, false) * 1e3) + " (curl), 20 MiB");
     PrintResult("responsiveness", longestGap,
-                "longest event-loop gap over " + std::to_string(ResponsivenessRuns) + " transfers");
+                Format("%.1f ms", longestBeforeEnd) + " while blocks arrive, " + Format("%.1f ms", longestEnd) +
+                    " at the end (commit of the file), worst of " + std::to_string(ResponsivenessRuns) +
+                    " transfers");
     return 0;
 }
