@@ -1,13 +1,16 @@
 // The update manifest reader on a large manifest: ParseTags of a generated
 // 10 MiB manifest plus LookupProgram of its last program, against the floor
 // of any tag scanner, one memchr pass that finds every '<' of the same bytes.
+// The time the tree then takes to free is shown beside the ratio.
 #include "bench/Measure.h"
 #include "update/TagTree.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace varolis::bench {
 namespace {
@@ -59,14 +62,18 @@ int main()
     const std::string manifest = GenerateManifest(lastProgram);
     std::size_t openings = 0;
     bool found = true;
+    std::vector<double> freeing;
     const auto pairs = RunPairs<double>(
         Pairs,
         [&] {
-            return Seconds([&] {
-                varolis::TagTree tree;
-                varolis::ParseTags(manifest, tree);
-                found = found && varolis::LookupProgram(tree, lastProgram).found;
+            // The timing covers the two calls; freeing the tree is timed apart.
+            auto tree = std::make_unique<varolis::TagTree>();
+            const double seconds = Seconds([&] {
+                varolis::ParseTags(manifest, *tree);
+                found = found && varolis::LookupProgram(*tree, lastProgram).found;
             });
+            freeing.push_back(Seconds([&] { tree.reset(); }));
+            return seconds;
         },
         [&] { return Seconds([&] { openings += CountOpenings(manifest); }); });
     if (!found || openings == 0) {
@@ -76,6 +83,7 @@ int main()
     PrintResult("manifest", MedianRatio(pairs),
                 Format("%.1f ms", MedianOf(pairs, true) * 1e3) + " vs " +
                     Format("%.2f ms", MedianOf(pairs, false) * 1e3) + ", " +
-                    Format("%.1f MiB", static_cast<double>(manifest.size()) / (1 << 20)));
+                    Format("%.1f MiB", static_cast<double>(manifest.size()) / (1 << 20)) + "; freeing the tree " +
+                    Format("%.1f ms", Median(freeing) * 1e3) + " more");
     return 0;
 }
