@@ -57,7 +57,7 @@ std::string MinimizeName(std::string_view path, int maxWidth, const TextWidthFun
     const std::size_t nameStart = lastSeparator == std::string_view::npos ? 0 : lastSeparator + 1;
     const std::string name(path.substr(nameStart));
     std::string_view directoryPart = path.substr(0, nameStart);
-    std::string drive;
+    std::string_view drive;
     if (directoryPart.size() >= 2 && directoryPart[1] == ':' && IsDriveLetter(directoryPart[0])) {
         drive = directoryPart.substr(0, 2);
         directoryPart.remove_prefix(2);
@@ -69,14 +69,14 @@ std::string MinimizeName(std::string_view path, int maxWidth, const TextWidthFun
     // loop ends with the file name alone at the latest.
     while ((!directory.empty() || !drive.empty()) && textWidth(result) > maxWidth) {
         if (IsRootedEllipsis(directory)) {
-            drive.clear();
+            drive = {};
             directory.erase(0, 1);
         } else if (directory.empty()) {
-            drive.clear();
+            drive = {};
         } else {
             directory = CutFirstDirectory(directory);
         }
-        result = drive + directory + name;
+        result.assign(drive).append(directory).append(name);
     }
     return result;
 }
