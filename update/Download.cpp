@@ -23,6 +23,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -121,6 +122,22 @@ std::vector<std::string> SplitLines(std::string_view bytes)
 }
 
 enum class WaitEnd { Ready, Stalled, Cancelled };
+
+// What the transfer gives when a wait ends without its data: false after a
+// stall, true after a cancel (the address was opened); nothing when the data
+// is there.
+std::optional<bool> ResultOfWait(WaitEnd end)
+{
+    switch (end) {
+    case WaitEnd::Ready:
+        return std::nullopt;
+    case WaitEnd::Stalled:
+        return false;
+    case WaitEnd::Cancelled:
+        return true;
+    }
+    return false;
+}
 
 // Handles events until `ready` holds. Gives up when the reply has shown no
 // sign of life (headers or data) for `stall`, and, with `cancel`, as soon as
@@ -303,14 +320,8 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
     // at any later pass; a Cancel clicked while the server has not answered
     // yet ends the wait at once.
     const bool* cancelWhileOpening = cancelled_ ? nullptr : &cancelled_;
-    switch (AwaitReply(*reply, opened, stallTimeout_, cancelWhileOpening)) {
-    case WaitEnd::Ready:
-        break;
-    case WaitEnd::Stalled:
-        return false;
-    case WaitEnd::Cancelled:
-        return true;
-    }
+    if (const std::optional<bool> result = ResultOfWait(AwaitReply(*reply, opened, stallTimeout_, cancelWhileOpening)))
+        return *result;
     if (!status().isValid())
         return false;
     const int code = status().toInt();
@@ -343,14 +354,8 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
             return true;
         if (!blockReady())
             list.BeforeWait();
-        switch (AwaitReply(*reply, blockReady, stallTimeout_, &cancelled_)) {
-        case WaitEnd::Ready:
-            break;
-        case WaitEnd::Stalled:
-            return false;
-        case WaitEnd::Cancelled:
-            return true;
-        }
+        if (const std::optional<bool> result = ResultOfWait(AwaitReply(*reply, blockReady, stallTimeout_, &cancelled_)))
+            return *result;
         // Qt reads ahead of the blocks into its own buffer; counting what it
         // holds stops an oversized body before it fills the memory.
         if (received + reply->bytesAvailable() > maxBytes)
