@@ -53,17 +53,32 @@ void IncrementLastPlace(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
+// The number of decimal places that write a double exactly: as many as its
+// lowest binary digit lies below the point (2^-k takes k places), at most 1074
+// for the smallest subnormal, and at least `atLeast`.
+int ExactPlaces(double value, int atLeast)
+{
+    constexpr int MantissaBits = std::numeric_limits<double>::digits - 1;  // 52
+    constexpr int MostPlaces = 1074;
+    if (value == 0.0) {
+        return atLeast;
+    }
+    return std::clamp(MantissaBits - std::ilogb(value), atLeast, MostPlaces);
+}
+
 // The value in fixed-point form with `decimals` places, rounded half away from
-// zero on its exact decimal value. A double has at most 1074 fractional binary
-// digits, so printing it with 1074 decimal places writes it exactly; the digit
-// after the kept places then decides the rounding alone.
+// zero on its exact decimal value: the value is printed exactly, with every
+// place its binary fraction needs, so the digit after the kept places then
+// decides the rounding alone. (The progress line writes two sizes per block,
+// so the places are counted rather than always printing the most a double
+// can need.)
 std::string FixedPoint(double value, int decimals, const std::string& separator)
 {
-    constexpr int ExactPlaces = 1074;
-    std::array<char, std::numeric_limits<double>::max_exponent10 + ExactPlaces + 8> buffer{};
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 1074 + 8> buffer{};
     const bool negative = std::signbit(value);
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, ExactPlaces);
+    const double magnitude = std::fabs(value);
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                       std::chars_format::fixed, ExactPlaces(magnitude, decimals + 1));
     const std::string exact(buffer.data(), written.ptr);
     const auto point = exact.find('.');
     std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
