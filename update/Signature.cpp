@@ -28,7 +28,7 @@ std::uint64_t LittleEndian64(std::span<const std::uint8_t> bytes)
     return value;
 }
 
-// A signed file on disk, read piece by piece.
+// The signed file on disk, read piece by piece.
 class FileSource {
 public:
     explicit FileSource(const std::filesystem::path& path) : stream_(path, std::ios::binary)
@@ -54,26 +54,7 @@ private:
     std::optional<std::uint64_t> size_;
 };
 
-// A signed file held in memory.
-class ByteSource {
-public:
-    explicit ByteSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-    std::optional<std::uint64_t> Size() const { return bytes_.size(); }
-    bool Read(std::uint64_t offset, std::span<std::uint8_t> into) const
-    {
-        if (offset > bytes_.size() || into.size() > bytes_.size() - offset) {
-            return false;
-        }
-        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
-        return true;
-    }
-
-private:
-    std::span<const std::uint8_t> bytes_;
-};
-
-template <class Source>
-std::optional<MinisignHash> HashPayload(Source& source, std::uint64_t size)
+std::optional<MinisignHash> HashPayload(FileSource& source, std::uint64_t size)
 {
     MinisignHasher hasher;
     std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min(size, HashChunk)));
@@ -121,8 +102,7 @@ CommentFields ReadCommentFields(std::string_view comment)
 
 // Every step of the check but the last: the payload's size when the
 // signature and the trusted comment are good, else the reason to refuse.
-template <class Source>
-SignatureResult CheckSignature(Source& source, std::string_view trustedSigner, std::string_view program,
+SignatureResult CheckSignature(FileSource& source, std::string_view trustedSigner, std::string_view program,
                                std::string_view version, std::uint64_t& payloadSize)
 {
     if (trustedSigner.find_first_not_of(" \t\r\n") == std::string_view::npos) {
