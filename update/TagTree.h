@@ -48,7 +48,6 @@ public:
     TagNode* Append(TagNode* parent, std::string_view text);
     void SetText(TagNode* node, std::string text);
     void Clear();
-    bool Empty() const { return nodes_.empty(); }
     std::size_t Size() const { return nodes_.size(); }
 
 private:
