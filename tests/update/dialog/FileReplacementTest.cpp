@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 namespace varolis {
 namespace {
 namespace fs = std::filesystem;
@@ -27,8 +29,10 @@ void Write(const fs::path& path, const std::string& text, fs::perms permissions)
 fs::path FreshFolder(const fs::path& parent)
 {
     static std::atomic<int> counter{0};
-    const fs::path folder = parent / ("varolis-replace-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
-                                      + "-" + std::to_string(counter++));
+    // Tests run as parallel processes: the process id keeps their folders apart.
+    const fs::path folder = parent / ("varolis-replace-" + std::to_string(::getpid()) + "-"
+                                      + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-"
+                                      + std::to_string(counter++));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
