@@ -1,5 +1,7 @@
 #include "fileinfo/FileAttributes.h"
 
+#include "tests/support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -48,15 +50,6 @@ fs::file_time_type LocalFileTime(int year, int month, int day, int hour, int min
 
 class FileAttributesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("varolis-fileattributes-") + test->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     fs::path WriteFile(const std::string& name, std::size_t size)
     {
         const fs::path path = folder / name;
@@ -64,7 +57,8 @@ protected:
         return path;
     }
 
-    fs::path folder;
+    const testing::ScratchFolder scratch{"fileattributes"};
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(FileAttributesTest, SizeOfFileDirectoryAndMissingEntry)

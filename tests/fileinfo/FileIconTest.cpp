@@ -1,6 +1,7 @@
 #include "platform/FileIcon.h"
 
 #include "tests/fileinfo/ExecutableFixtures.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,6 @@ std::vector<fixtures::PeResource> IconResources(const std::vector<IconImage>& im
 
 class FileIconTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("varolis-fileicon-") + test->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     std::optional<Bytes> IconOf(const Bytes& file)
     {
         const fs::path path = folder / "program";
@@ -45,7 +37,8 @@ protected:
         return ExtractFirstIcon(path);
     }
 
-    fs::path folder;
+    const testing::ScratchFolder scratch{"fileicon"};
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(FileIconTest, WindowsProgramGivesItsFirstIconGroupWithItsImages)

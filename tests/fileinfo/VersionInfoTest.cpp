@@ -1,6 +1,7 @@
 #include "fileinfo/VersionInfo.h"
 
 #include "tests/fileinfo/ExecutableFixtures.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/VersionBlockWriter.h"
 
 #include <gtest/gtest.h>
@@ -71,15 +72,6 @@ const Container Containers[] = {
 
 class VersionInfoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / (std::string("varolis-versioninfo-") + test->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     fs::path Write(const Bytes& bytes, const std::string& name = "program.exe")
     {
         const fs::path path = folder / name;
@@ -87,7 +79,8 @@ protected:
         return path;
     }
 
-    fs::path folder;
+    const testing::ScratchFolder scratch{"versioninfo"};
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(VersionInfoTest, ReadsTheTenKeysFromEveryKindOfExecutable)

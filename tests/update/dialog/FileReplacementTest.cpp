@@ -1,14 +1,13 @@
 #include "update/FileReplacement.h"
 
+#include "tests/support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 namespace varolis {
 namespace {
@@ -26,31 +25,18 @@ void Write(const fs::path& path, const std::string& text, fs::perms permissions)
     fs::permissions(path, permissions, fs::perm_options::replace);
 }
 
-fs::path FreshFolder(const fs::path& parent)
-{
-    static std::atomic<int> counter{0};
-    // Tests run as parallel processes: the process id keeps their folders apart.
-    const fs::path folder = parent / ("varolis-replace-" + std::to_string(::getpid()) + "-"
-                                      + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-"
-                                      + std::to_string(counter++));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
 class FileReplacement : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = FreshFolder(fs::temp_directory_path());
-        target = folder / "Varolis.exe";
-        newFile = folder / "Varolis.new";
-        keptOld = folder / "Varolis.1.0.0.2.old";
         Write(target, "old build", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
-    fs::path folder, target, newFile, keptOld;
+    const testing::ScratchFolder scratch{"replace"};
+    const fs::path folder = scratch.path();
+    const fs::path target = folder / "Varolis.exe";
+    const fs::path newFile = folder / "Varolis.new";
+    const fs::path keptOld = folder / "Varolis.1.0.0.2.old";
 };
 
 TEST_F(FileReplacement, SwapsTheFilesAndKeepsTheOldOne)
@@ -90,13 +76,12 @@ TEST_F(FileReplacement, ANewFileThatCannotBeMovedInPutsTheOldOneBack)
     if (!fs::is_directory(otherFileSystem)) {
         GTEST_SKIP() << "no second file system at hand";
     }
-    const fs::path elsewhere = FreshFolder(otherFileSystem);
+    const testing::ScratchFolder elsewhere{"replace", otherFileSystem};
     const fs::path foreignNew = elsewhere / "Varolis.new";
     Write(foreignNew, "new build", fs::perms::owner_read | fs::perms::owner_write);
     std::error_code probe;
     fs::rename(foreignNew, folder / "probe", probe);
     if (!probe) {
-        fs::remove_all(elsewhere);
         GTEST_SKIP() << "the temporary folder and /dev/shm share a file system";
     }
 
@@ -107,7 +92,6 @@ TEST_F(FileReplacement, ANewFileThatCannotBeMovedInPutsTheOldOneBack)
     EXPECT_EQ(Read(target), "old build");
     EXPECT_FALSE(fs::exists(keptOld));
     EXPECT_FALSE(fs::exists(foreignNew));
-    fs::remove_all(elsewhere);
 }
 
 TEST_F(FileReplacement, AMissingNewFileTouchesNothing)

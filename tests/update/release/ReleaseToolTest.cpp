@@ -1,3 +1,4 @@
+#include "tests/support/ScratchFolder.h"
 #include "tests/update/signature/VersionedPayload.h"
 #include "update/Minisign.h"
 #include "update/Signature.h"
@@ -13,7 +14,6 @@
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace varolis {
@@ -41,16 +41,7 @@ struct Outcome {
 
 class ReleaseToolTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("varolis-release-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        WriteBytes(folder / "Varolis", testing::VersionedPayload("1.0.0.3"));
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { WriteBytes(folder / "Varolis", testing::VersionedPayload("1.0.0.3")); }
 
     fs::path At(std::string_view name) const { return folder / name; }
 
@@ -98,7 +89,8 @@ protected:
         WriteBytes(signature, std::vector<std::uint8_t>(textStart, bytes.end() - 16));
     }
 
-    fs::path folder;
+    const testing::ScratchFolder scratch{"release"};
+    const fs::path folder = scratch.path();
 };
 
 TEST_F(ReleaseToolTest, SignedFileVerifiesWithTheToolAndWithMinisign)

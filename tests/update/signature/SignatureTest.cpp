@@ -1,5 +1,6 @@
 #include "update/Signature.h"
 
+#include "tests/support/ScratchFolder.h"
 #include "tests/update/signature/VersionedPayload.h"
 #include "update/Minisign.h"
 
@@ -48,16 +49,8 @@ MinisignSignature Sign(const Bytes& payload, const KeyPair& key, std::string_vie
 
 class SignatureTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("varolis-signature-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder;
+    const testing::ScratchFolder scratch{"signature"};
+    const std::filesystem::path folder = scratch.path();
     const KeyPair maker = MakeKey();
     const KeyPair other = MakeKey();
     const Bytes payload = testing::VersionedPayload("1.0.0.3");
