@@ -3,6 +3,7 @@
 #include "fileinfo/FileManager.h"
 #include "platform/DesktopLocale.h"
 
+#include <QAbstractEventDispatcher>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,12 +20,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 namespace varolis {
@@ -232,6 +235,27 @@ bool IsRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+// Commits the file on a worker thread while this thread goes on handling
+// events: the commit syncs the whole file to disk before the rename, which
+// for a large file takes long enough to freeze the windows. Nothing else
+// touches the file meanwhile.
+bool CommitHandlingEvents(QSaveFile& file)
+{
+    QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
+    std::atomic<bool> finished{false};
+    bool committed = false;
+    std::thread worker([&] {
+        committed = file.commit();
+        finished = true;
+        dispatcher->wakeUp();
+    });
+    while (!finished) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    worker.join();
+    return committed;
+}
+
 }  // namespace
 
 Download::Download(const bool& cancelled) : cancelled_(cancelled), locale_(DesktopLocale()) {}
@@ -285,7 +309,7 @@ bool Download::DownloadToFile(const QString& url, const QString& path, QTreeWidg
         file.cancelWriting();
         return result;
     }
-    if (!file.commit())
+    if (!CommitHandlingEvents(file))
         throw DownloadError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     return true;
 }

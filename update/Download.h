@@ -53,6 +53,7 @@ public:
     // Writes the body to `path` (through a temporary file in the same folder,
     // renamed over the target once the body is whole), unless the result is
     // false or the transfer was cancelled; then no file is created or changed.
+    // Events are still handled while the whole file is written to disk.
     // Throws DownloadError with the system's reason when the target cannot be
     // created (tried before the transfer starts) or written.
     bool DownloadToFile(const QString& url, const QString& path, QTreeWidgetItem* progress);

@@ -291,6 +291,8 @@ void TFormInternetUpdate::RunSequence()
     RemoveFile(newPath);
     const bool received = download.DownloadToFile(Text(offer.fileName), newPath, line);
     if (!received || Cancelled) {
+        // A Cancel while the whole file is being written to disk finds it in place.
+        RemoveFile(newPath);
         Fail(line, Cancelled ? "Download : canceled" : "Download : failed");
         return;
     }
