@@ -13,6 +13,7 @@
 #include "platform/Label.h"
 #include "platform/ShellOpen.h"
 #include "tests/fileinfo/ExecutableFixtures.h"
+#include "tests/support/FileContents.h"
 #include "tools/VersionBlockWriter.h"
 #include "update/InternetUpdateDlg.h"
 #include "update/UpdateSettings.h"
@@ -119,7 +120,7 @@ const std::vector<VersionKeyValue> AllStrings = {
     {"OriginalFilename", "Varolis.exe"}, {"LegalTrademarks", "Varolis is a trademark"},
 };
 
-class AboutBoxTest : public testing::Test {
+class AboutBoxTest : public ::testing::Test {
 protected:
     AboutBoxTest()
     {
@@ -133,7 +134,7 @@ protected:
     QString Write(const QString& name, const Bytes& bytes)
     {
         const QString path = directory_.filePath(name);
-        fixtures::WriteBytes(path.toStdString(), bytes);
+        testing::WriteBytes(path.toStdString(), bytes);
         return path;
     }
 
@@ -452,7 +453,7 @@ TEST_F(AboutBoxTest, ALongPathLosesDirectoriesFromTheLeftToFitItsLine)
     const QString deep = QStringLiteral("a-rather-long-directory-name/another-long-directory-name/third-level");
     ASSERT_TRUE(QDir(QFileInfo(full).absolutePath()).mkpath(deep));
     const QString path = QFileInfo(full).absolutePath() + QLatin1Char('/') + deep + QStringLiteral("/deep.wav");
-    fixtures::WriteBytes(path.toStdString(), WaveFile());
+    testing::WriteBytes(path.toStdString(), WaveFile());
     EXPECT_TRUE(Open(path, [&](TAbout& dialog) {
         const QFontMetrics metrics(dialog.Label7->font());
         ASSERT_GT(metrics.horizontalAdvance(path), 316);

@@ -5,11 +5,10 @@
 #include "fileinfo/VersionInfo.h"
 #include "platform/FileIcon.h"
 #include "platform/VersionResource.h"
+#include "tests/support/FileContents.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace varolis {
 namespace {
@@ -54,8 +53,7 @@ TEST(EmbeddedVersion, FixedFileInformationHoldsTheVersionNumbers)
 
 TEST(EmbeddedVersion, CarriesTheIconGivenToTheBuild)
 {
-    std::ifstream file(VAROLIS_TEST_ICON, std::ios::binary);
-    const std::vector<std::uint8_t> icon{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<std::uint8_t> icon = testing::ReadBytes(VAROLIS_TEST_ICON);
     ASSERT_FALSE(icon.empty());
     EXPECT_EQ(ExtractFirstIcon(Program), icon);
 }

@@ -1,7 +1,6 @@
 #include "tests/fileinfo/ExecutableFixtures.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 
 namespace varolis::fixtures {
@@ -215,12 +214,6 @@ Bytes MakeIcoFile(const std::vector<IconImage>& images)
 Bytes MakeGroupIcon(const std::vector<IconImage>& images)
 {
     return IconDirectory(images, true);
-}
-
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace varolis::fixtures

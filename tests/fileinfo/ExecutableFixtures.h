@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -45,6 +44,5 @@ Bytes MakeIcoFile(const std::vector<IconImage>& images);
 // The RT_GROUP_ICON resource naming the images.
 Bytes MakeGroupIcon(const std::vector<IconImage>& images);
 
-void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
 }  // namespace varolis::fixtures

@@ -1,6 +1,7 @@
 #include "platform/FileIcon.h"
 
 #include "tests/fileinfo/ExecutableFixtures.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
     std::optional<Bytes> IconOf(const Bytes& file)
     {
         const fs::path path = folder / "program";
-        fixtures::WriteBytes(path, file);
+        testing::WriteBytes(path, file);
         return ExtractFirstIcon(path);
     }
 

@@ -3,11 +3,10 @@
 #include "InstallationSettings.h"
 #include "fileinfo/VersionInfo.h"
 #include "platform/FileIcon.h"
+#include "tests/support/FileContents.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace varolis {
 namespace {
@@ -33,8 +32,7 @@ TEST(ProgramVersion, CarriesTheSettingsOfTheInstallation)
 
 TEST(ProgramVersion, CarriesTheProgramIcon)
 {
-    std::ifstream file(VAROLIS_PROGRAM_ICON, std::ios::binary);
-    const std::vector<std::uint8_t> icon{std::istreambuf_iterator<char>(file), {}};
+    const std::vector<std::uint8_t> icon = testing::ReadBytes(VAROLIS_PROGRAM_ICON);
     ASSERT_FALSE(icon.empty());
     EXPECT_EQ(ExtractFirstIcon(Program), icon);
 }

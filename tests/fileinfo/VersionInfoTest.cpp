@@ -1,6 +1,7 @@
 #include "fileinfo/VersionInfo.h"
 
 #include "tests/fileinfo/ExecutableFixtures.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/VersionBlockWriter.h"
 
@@ -75,7 +76,7 @@ protected:
     fs::path Write(const Bytes& bytes, const std::string& name = "program.exe")
     {
         const fs::path path = folder / name;
-        fixtures::WriteBytes(path, bytes);
+        testing::WriteBytes(path, bytes);
         return path;
     }
 

@@ -1,27 +1,22 @@
 #include "update/FileReplacement.h"
 
+#include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace varolis {
 namespace {
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::ReadText;
 
 void Write(const fs::path& path, const std::string& text, fs::perms permissions)
 {
-    std::ofstream(path, std::ios::binary) << text;
+    testing::WriteText(path, text);
     fs::permissions(path, permissions, fs::perm_options::replace);
 }
 
@@ -47,9 +42,9 @@ TEST_F(FileReplacement, SwapsTheFilesAndKeepsTheOldOne)
     const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
 
     EXPECT_TRUE(result.ok) << result.reason;
-    EXPECT_EQ(Read(target), "new build");
+    EXPECT_EQ(ReadText(target), "new build");
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
-    EXPECT_EQ(Read(keptOld), "old build");
+    EXPECT_EQ(ReadText(keptOld), "old build");
     EXPECT_FALSE(fs::exists(newFile));
 }
 
@@ -64,8 +59,8 @@ TEST_F(FileReplacement, AFolderInTheKeptOldPlaceLeavesTheTargetAlone)
 
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, "cannot keep the old file");
-    EXPECT_EQ(Read(target), "old build");
-    EXPECT_EQ(Read(keptOld / "inside"), "kept");
+    EXPECT_EQ(ReadText(target), "old build");
+    EXPECT_EQ(ReadText(keptOld / "inside"), "kept");
     EXPECT_FALSE(fs::exists(newFile));
 }
 
@@ -89,7 +84,7 @@ TEST_F(FileReplacement, ANewFileThatCannotBeMovedInPutsTheOldOneBack)
 
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.reason, "cannot put the new file in place");
-    EXPECT_EQ(Read(target), "old build");
+    EXPECT_EQ(ReadText(target), "old build");
     EXPECT_FALSE(fs::exists(keptOld));
     EXPECT_FALSE(fs::exists(foreignNew));
 }
@@ -101,8 +96,8 @@ TEST_F(FileReplacement, AMissingNewFileTouchesNothing)
     const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
 
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(Read(target), "old build");
-    EXPECT_EQ(Read(keptOld), "earlier kept build");
+    EXPECT_EQ(ReadText(target), "old build");
+    EXPECT_EQ(ReadText(keptOld), "earlier kept build");
 }
 
 }  // namespace

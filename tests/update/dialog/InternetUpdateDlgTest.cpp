@@ -4,7 +4,9 @@
 // the dialog's message boxes and clicks its button as a user would.
 #include "update/InternetUpdateDlg.h"
 
+#include "tests/support/FileContents.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScratchFolder.h"
 #include "update/UpdateSettings.h"
 
 #include <QApplication>
@@ -19,11 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,27 +40,8 @@ constexpr char NewVersion[] = "1.0.0.3";
 constexpr char DateText[] = "17/12/2026 02:00";
 constexpr char Caption[] = "Tervane Internet update";
 
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Write(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-fs::path FreshFolder(const std::string& name)
-{
-    static std::atomic<int> counter{0};
-    const fs::path folder = fs::temp_directory_path()
-        / ("varolis-dialog-" + std::to_string(QCoreApplication::applicationPid()) + "-" + name + "-"
-           + std::to_string(counter++));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
+using testing::ReadText;
+using testing::WriteText;
 
 // Runs a tool to its end; fails the test with its output when it does not succeed.
 void RunTool(const QString& program, const QStringList& arguments)
@@ -80,7 +62,7 @@ QString Q(const fs::path& path)
 // Keys, signed builds and manifests made once for all tests.
 class SignedBuilds {
 public:
-    SignedBuilds() : folder_(FreshFolder("keys"))
+    SignedBuilds()
     {
         MakeKey("trusted");
         MakeKey("other");
@@ -88,7 +70,6 @@ public:
         Sign("trusted", UPDATE_TARGET_NEWER, "1.0.0.4", "signed-newer.bin");
         Sign("other", UPDATE_TARGET_NEW, NewVersion, "signed-by-other-key.bin");
     }
-    ~SignedBuilds() { fs::remove_all(folder_); }
 
     // The one-line base64 form of a public key, as the installation holds it.
     std::string PublicKey(const std::string& name) const
@@ -99,7 +80,7 @@ public:
         std::getline(in, key);
         return key;
     }
-    std::string Bytes(const std::string& file) const { return Read(folder_ / file); }
+    std::string Bytes(const std::string& file) const { return ReadText(folder_ / file); }
 
     // A manifest offering `version` of `program` at `url`, written by the release tool.
     std::string Manifest(const std::string& program, const std::string& version, const std::string& url) const
@@ -108,7 +89,7 @@ public:
         RunTool(VAROLIS_RELEASE_TOOL, {"manifest", "--program", QString::fromStdString(program), "--version",
                                        QString::fromStdString(version), "--url", QString::fromStdString(url),
                                        "--date", DateText, Q(file)});
-        return Read(file);
+        return ReadText(file);
     }
 
 private:
@@ -123,7 +104,8 @@ private:
                                        "--version", QString::fromStdString(version), build, Q(folder_ / output)});
     }
 
-    fs::path folder_;
+    const testing::ScratchFolder scratch_{"dialog-keys"};
+    const fs::path folder_ = scratch_.path();
     mutable int manifests_ = 0;
 };
 
@@ -293,7 +275,6 @@ protected:
     {
         server.reset();
         InstallationUpdateSettings() = savedSettings;
-        fs::remove_all(folder);
     }
 
     // A fresh server and folder: the target is a copy of the old build, the
@@ -301,15 +282,12 @@ protected:
     void Prepare()
     {
         server = std::make_unique<LocalHttpServer>();
-        if (!folder.empty()) {
-            fs::remove_all(folder);
-        }
-        folder = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = scratch.emplace("dialog").path();
         target = folder / Program;
         fs::copy_file(UPDATE_TARGET_OLD, target);
         fs::permissions(target, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
                                     | fs::perms::others_read | fs::perms::others_exec);
-        oldBytes = Read(target);
+        oldBytes = ReadText(target);
         InstallationUpdateSettings() = {server->Url("/Update.xml"), builds->PublicKey("trusted")};
         ServeManifest(Program, NewVersion, server->Url("/varolis.signed"));
         ServeBuild("signed.bin");
@@ -340,6 +318,7 @@ protected:
     static inline SignedBuilds* builds = nullptr;
     UpdateSettings savedSettings;
     std::unique_ptr<LocalHttpServer> server;
+    std::optional<testing::ScratchFolder> scratch;
     fs::path folder, target;
     std::string oldBytes;
 };
@@ -380,8 +359,8 @@ TEST_F(InternetUpdateDialog, UpdatesStartsTheNewBuildAndEndsTheApplication)
     ExpectLines(outcome.lines, Then(UpToConfirmation, {{"Download : 100% (*", 1}, {"Update files", 1}}));
     EXPECT_EQ(outcome.boxes, (std::vector<QString>{Confirmation, "information: Successful Update"}));
 
-    EXPECT_TRUE(Read(target) == builds->Bytes("signed.bin")) << "the new build is not in place";
-    EXPECT_TRUE(Read(folder / "varolis.1.0.0.2.old") == oldBytes) << "the old build was not kept";
+    EXPECT_TRUE(ReadText(target) == builds->Bytes("signed.bin")) << "the new build is not in place";
+    EXPECT_TRUE(ReadText(folder / "varolis.1.0.0.2.old") == oldBytes) << "the old build was not kept";
     EXPECT_NE(fs::status(target).permissions() & fs::perms::owner_exec, fs::perms::none);
 
     const fs::path marker = folder / "varolis.started";
@@ -445,7 +424,7 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
          {UpToConfirmation[0], UpToConfirmation[1], UpToConfirmation[2],
           {"Update varolis 1.0.0.2 to " + Offered + " ? canceled", 2}},
          "Cancel", true, {Confirmation}, {}},
-        {"own version unreadable, confirmation refused", [&] { Write(target, "#!/bin/sh\nexit 0\n"); },
+        {"own version unreadable, confirmation refused", [&] { WriteText(target, "#!/bin/sh\nexit 0\n"); },
          {QMessageBox::Cancel, {}, {}},
          {UpToConfirmation[0], UpToConfirmation[1], {"Current version : varolis ?.?.?.?", 2},
           {"Update varolis  to " + Offered + " ? canceled", 2}},
@@ -475,7 +454,7 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
          {Confirmation}, {}},
         {"a link at the new path is not written through",
          [&] {
-             Write(folder / "outside", "precious");
+             WriteText(folder / "outside", "precious");
              fs::create_symlink(folder / "outside", folder / "varolis.new");
              ServeBuild("signed-by-other-key.bin");
          },
@@ -485,7 +464,7 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
          [&] {
              // Taken by a folder that is not empty: this fails for every user, root included.
              fs::create_directory(folder / keptOld);
-             Write(folder / keptOld / "inside", "kept");
+             WriteText(folder / keptOld / "inside", "kept");
          },
          {},
          Then(UpToConfirmation, {{"Download : 100% (*", 1}, {"Update files : cannot keep the old file", 2}}), "Close",
@@ -503,7 +482,7 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
         SCOPED_TRACE(row.name);
         Prepare();
         row.arrange();
-        const std::string before = Read(target);
+        const std::string before = ReadText(target);
 
         const Outcome outcome = RunDialog(target, row.script);
 
@@ -522,13 +501,13 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
                 EXPECT_EQ(outcome.boxes[box].toStdString(), expected.toStdString());
             }
         }
-        EXPECT_TRUE(Read(target) == before) << "the target changed";
+        EXPECT_TRUE(ReadText(target) == before) << "the target changed";
         EXPECT_EQ(OtherFiles(), row.left);
         if (fs::is_directory(folder / keptOld)) {
-            EXPECT_EQ(Read(folder / keptOld / "inside"), "kept");
+            EXPECT_EQ(ReadText(folder / keptOld / "inside"), "kept");
         }
         if (fs::exists(folder / "outside")) {
-            EXPECT_TRUE(Read(folder / "outside") == "precious") << "written through the link";
+            EXPECT_TRUE(ReadText(folder / "outside") == "precious") << "written through the link";
         }
     }
 }

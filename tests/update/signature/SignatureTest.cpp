@@ -1,5 +1,6 @@
 #include "update/Signature.h"
 
+#include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/update/signature/VersionedPayload.h"
 #include "update/Minisign.h"

@@ -2,8 +2,6 @@
 
 #include "tools/VersionBlockWriter.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -67,21 +65,6 @@ std::vector<std::uint8_t> VersionedPayload(std::string_view fileVersion)
     PutSection(bytes, tableAt + entrySize, 1, 3, 0, namesAt, names.size());                  // .shstrtab
     PutSection(bytes, tableAt + 2 * entrySize, 11, 1, 2, blockAt, block->size());            // .varolis.version
     return bytes;
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) {
-        throw std::runtime_error("cannot write " + path.string());
-    }
 }
 
 }  // namespace varolis::testing
