@@ -2,6 +2,7 @@
 
 #include "about/URLLink.h"
 #include "platform/LayoutFont.h"
+#include "platform/ScreenPicture.h"
 #include "platform/ShellOpen.h"
 #include "update/InternetUpdateDlg.h"
 
@@ -9,7 +10,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace varolis {
@@ -32,7 +32,7 @@ QLabel* PlacePicture(QWidget* form, const char* name, QRect geometry, const QStr
     picture->setGeometry(geometry);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (!resource.isEmpty()) {
-        picture->setPixmap(QPixmap(resource));
+        picture->setPixmap(PictureForScreen(resource, picture->devicePixelRatioF()));
     }
     return picture;
 }

@@ -2,6 +2,7 @@
 
 #include "InstallationSettings.h"
 #include "about/APropos.h"
+#include "app/ProgramIcon.h"
 #include "platform/ColourValue.h"
 #include "platform/Label.h"
 #include "platform/LayoutFont.h"
@@ -9,7 +10,6 @@
 #include "platform/Shape.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 
 #include <span>
 #include <string_view>
@@ -118,7 +118,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Varolis"));
-    setWindowIcon(QIcon(QStringLiteral(":/varolis/varolis.ico")));
+    setWindowIcon(ProgramIcon());
     setFixedSize(ClientWidth, ClientHeight);
     move(DesignedPosition);
     setFont(LayoutFont("MS Sans Serif", 11));

@@ -4,8 +4,10 @@
 The three 16 x 16 status icons of the dialog's list (a globe: under way; a page
 with a green tick: done; a red disc with a white cross: failed) and the
 dialog's 32 x 32 window icon (a globe with a green arrow pointing down).
-Each picture is a stack of simple shapes, rasterised with 8 x 8 supersampling;
-only the standard library is used. Run it from anywhere:
+Each picture is a stack of simple shapes, rasterised with 8 x 8 supersampling,
+once at its size and once at twice its size for high-density screens
+("name@2x.png", which Qt picks by itself); only the standard library is used.
+Run it from anywhere:
 
     python3 tools/draw_status_icons.py
 """
@@ -58,6 +60,11 @@ def render(size, layers):
                 row.append((0, 0, 0, 0))
         rows.append(row)
     return rows
+
+
+def scaled(layers, factor):
+    """The same layers drawn `factor` times larger."""
+    return [((lambda t: lambda x, y: t(x / factor, y / factor))(inside), rgb) for inside, rgb in layers]
 
 
 def disc(cx, cy, r):
@@ -161,6 +168,8 @@ def main():
     ]
     for name, size, layers in pictures:
         write_png(os.path.join(folder, name), size, render(size, layers))
+        stem, extension = os.path.splitext(name)
+        write_png(os.path.join(folder, stem + "@2x" + extension), 2 * size, render(2 * size, scaled(layers, 2)))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,18 @@
+// Pictures drawn for a screen's density: a picture file "name.png" may have a
+// twice-as-large drawing "name@2x.png" beside it. On a screen with more than one
+// device pixel per layout pixel the larger drawing is shown, at the same layout
+// size, so that pictures stay sharp when the desktop scales the windows. Used
+// for the bitmaps of the windows (the About box's banner and logo).
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace varolis {
+
+// The picture of `file` for a device pixel ratio: the "@2x" drawing when the
+// ratio is above 1 and that drawing exists (its pixmap says ratio 2, so it keeps
+// the layout size), else `file` itself.
+QPixmap PictureForScreen(const QString& file, qreal devicePixelRatio);
+
+}  // namespace varolis
