@@ -1,0 +1,38 @@
+// What the program does with its command line before any window exists:
+// "--help" and "--version" print to standard output and end the program, an
+// argument it does not know ends it with a one-line complaint, and a desktop
+// session without a display ends it with one line instead of the toolkit's
+// abort. With no argument and a display, the program opens its window and
+// reads nothing else from the command line. Plain C++, so the rules are tested
+// without a display.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace varolis {
+
+// The variables that tell whether a display can be reached; a null or empty
+// value counts as unset.
+struct DisplayEnvironment {
+    const char* display = nullptr;          // DISPLAY (X11)
+    const char* waylandDisplay = nullptr;   // WAYLAND_DISPLAY
+    const char* qtPlatform = nullptr;       // QT_QPA_PLATFORM: a chosen platform may need no display
+};
+
+// The process's own environment.
+DisplayEnvironment ProcessDisplayEnvironment();
+
+// Exit statuses of the command line.
+inline constexpr int ExitNoDisplay = 1;
+inline constexpr int ExitUsage = 2;
+
+// Handles the arguments (arguments[0] is the program's own path): returns the
+// status to exit with after printing to `out` (help, version) or `err`
+// (anything wrong), or nothing when the program should open its window.
+std::optional<int> HandleCommandLine(std::span<const char* const> arguments, const DisplayEnvironment& environment,
+                                     std::ostream& out, std::ostream& err);
+
+}  // namespace varolis
