@@ -1,6 +1,7 @@
 # Varolis: `make run` installs what is missing, builds and starts the program;
-# `make test` installs, builds and runs every test (then the core tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer).
+# `make test` installs, builds and runs every test, checks the Debian package
+# (then the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer);
+# `make package` builds the Debian package ./varolis_<version>_<arch>.deb.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -8,7 +9,7 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: all setup build run test test-asan fuzz bench clean
+.PHONY: all setup build run test test-asan package fuzz bench clean
 
 all: build
 
@@ -26,12 +27,18 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	bash scripts/check-package $(BUILD)
 	$(MAKE) --no-print-directory test-asan
 
 test-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -DVAROLIS_CORE_ONLY=ON -DVAROLIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
+
+package: build
+	rm -f $(BUILD)/varolis_*.deb
+	cd $(BUILD) && cpack -G DEB
+	cp $(BUILD)/varolis_*.deb .
 
 fuzz:
 	@bash scripts/setup --fuzz
@@ -45,4 +52,4 @@ bench:
 	$(BENCH_BUILD)/bench_runner
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) varolis_*.deb
