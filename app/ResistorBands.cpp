@@ -74,6 +74,12 @@ double OhmsOf(const ResistorBands& bands)
 
 std::string FormatOhms(double value, const LocaleFormat& locale)
 {
+    OhmsText parts = FormatOhmsParts(value, locale);
+    return parts.number.append(OhmUnits[parts.unit]);
+}
+
+OhmsText FormatOhmsParts(double value, const LocaleFormat& locale)
+{
     // The decade i of the value: the smallest i with |value| < 10^(i+1). There
     // are three units; from 10^9 up the decade stops at 9, so those values stay
     // in mega-ohms (divisor 10^6) and, as every decade past the first of a unit,
@@ -106,8 +112,7 @@ std::string FormatOhms(double value, const LocaleFormat& locale)
         text += locale.decimalSeparator;
         text += number.substr(point + 1);
     }
-    text += OhmUnits[unit];
-    return text;
+    return {text, unit};
 }
 
 }  // namespace varolis

@@ -8,6 +8,7 @@
 #include "platform/LocaleFormat.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,5 +44,12 @@ double OhmsOf(const ResistorBands& bands);
 // Values of 10^9 and above stay in mega-ohms without decimals, their integer
 // part grouped by threes ("1 000 MW", "99 000 MW").
 std::string FormatOhms(double value, const LocaleFormat& locale);
+
+// FormatOhms in its two parts: the number ("4,7") and the unit's index in OhmUnits.
+struct OhmsText {
+    std::string number;
+    std::size_t unit = 0;
+};
+OhmsText FormatOhmsParts(double value, const LocaleFormat& locale);
 
 }  // namespace varolis

@@ -1,0 +1,134 @@
+#include "app/SelectionText.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+
+namespace varolis {
+namespace {
+
+constexpr std::string_view OhmSign = "\u03A9";
+constexpr std::string_view PlusMinus = "\u00B1";
+constexpr std::string_view Times = "\u00D7";
+constexpr std::string_view Dash = " \u2014 ";
+// Spoken units, by the index of OhmUnits.
+constexpr std::array<std::string_view, 3> SpokenOhmUnits{"ohms", "kilohms", "megohms"};
+// Multiplier prefixes as tool tips write them, by power of a thousand.
+constexpr std::array<std::string_view, 3> ThousandsPrefixes{"", " k", " M"};
+
+// "5" for gold, "10" for silver, empty for any other index: the digits of the
+// tolerance suffix " ±5%".
+std::string_view TolerancePercent(std::uint8_t tolerance)
+{
+    std::string_view suffix = ToleranceSuffix(tolerance);
+    const std::size_t sign = suffix.find(PlusMinus);
+    if (sign == std::string_view::npos || !suffix.ends_with('%')) {
+        return {};
+    }
+    suffix.remove_prefix(sign + PlusMinus.size());
+    suffix.remove_suffix(1);
+    return suffix;
+}
+
+// OhmUnits[unit] with its W written as the ohm sign: " kW" becomes " kΩ".
+std::string UnitWithOhmSign(std::size_t unit)
+{
+    std::string_view letters = OhmUnits[unit];
+    letters.remove_suffix(1);
+    return std::string(letters).append(OhmSign);
+}
+
+}  // namespace
+
+std::string ValueWithOhmSign(const ResistorBands& bands, const LocaleFormat& locale)
+{
+    const OhmsText value = FormatOhmsParts(OhmsOf(bands), locale);
+    return value.number + UnitWithOhmSign(value.unit) + std::string(ToleranceSuffix(bands.Tolerance));
+}
+
+std::string ValueInOhms(const ResistorBands& bands)
+{
+    // Fixed notation of any double (at most 309 digits) fits in the buffer.
+    std::array<char, 320> buffer{};
+    const char* end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), OhmsOf(bands), std::chars_format::fixed, 0)
+            .ptr;
+    return std::string(static_cast<const char*>(buffer.data()), end);
+}
+
+std::string ValueInWords(const ResistorBands& bands, const LocaleFormat& locale)
+{
+    const OhmsText value = FormatOhmsParts(OhmsOf(bands), locale);
+    std::string words = value.number + " " + std::string(SpokenOhmUnits[value.unit]);
+    const std::string_view percent = TolerancePercent(bands.Tolerance);
+    if (!percent.empty()) {
+        words += ", plus or minus " + std::string(percent) + " percent";
+    }
+    return words;
+}
+
+std::string_view ColourNameIn(BandColumn column, std::uint8_t index)
+{
+    if (column == BandColumn::Tolerance) {
+        return index < ToleranceColourNames.size() ? ToleranceColourNames[index] : std::string_view{};
+    }
+    return index < BandColourNames.size() ? BandColourNames[index] : std::string_view{};
+}
+
+std::string ColourNamesOf(const ResistorBands& bands)
+{
+    const std::array<std::pair<BandColumn, std::uint8_t>, 4> selected{{
+        {BandColumn::FirstDigit, bands.FirstDigit},
+        {BandColumn::SecondDigit, bands.SecondDigit},
+        {BandColumn::Multiplier, bands.Multiplier},
+        {BandColumn::Tolerance, bands.Tolerance},
+    }};
+    std::string names;
+    for (const auto& [column, index] : selected) {
+        const std::string_view name = ColourNameIn(column, index);
+        if (name.empty()) {
+            continue;
+        }
+        if (!names.empty()) {
+            names += ' ';
+        }
+        names += name;
+    }
+    return names;
+}
+
+std::string MeaningIn(BandColumn column, std::uint8_t index)
+{
+    switch (column) {
+    case BandColumn::FirstDigit:
+    case BandColumn::SecondDigit:
+        return index < BandColourNames.size() ? std::string(1, static_cast<char>('0' + index)) : std::string{};
+    case BandColumn::Multiplier: {
+        if (index >= 3 * ThousandsPrefixes.size()) {
+            return {};
+        }
+        constexpr std::array<std::string_view, 3> Mantissas{"1", "10", "100"};
+        return std::string(Times) + std::string(Mantissas[index % 3]) + std::string(ThousandsPrefixes[index / 3]);
+    }
+    case BandColumn::Tolerance: {
+        const std::string_view percent = TolerancePercent(index);
+        return percent.empty() ? std::string{} : std::string(PlusMinus) + std::string(percent) + " %";
+    }
+    }
+    return {};
+}
+
+std::string CellToolTip(BandColumn column, std::uint8_t index, bool selectable)
+{
+    std::string tip(ColourNameIn(column, index));
+    if (tip.empty()) {
+        return tip;
+    }
+    if (tip.front() >= 'a' && tip.front() <= 'z') {
+        tip.front() = static_cast<char>(tip.front() - 'a' + 'A');
+    }
+    const std::string meaning = selectable ? MeaningIn(column, index) : std::string{};
+    return tip + std::string(Dash) + (meaning.empty() ? std::string("not used here") : meaning);
+}
+
+}  // namespace varolis
