@@ -2,15 +2,26 @@
 
 #include "InstallationSettings.h"
 #include "about/APropos.h"
+#include "app/Accessibility.h"
+#include "app/CellColumn.h"
 #include "app/ProgramIcon.h"
+#include "app/SelectionText.h"
 #include "platform/ColourValue.h"
 #include "platform/Label.h"
 #include "platform/LayoutFont.h"
 #include "platform/Panel.h"
 #include "platform/Shape.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -60,16 +71,17 @@ struct ColumnLayout {
     std::span<const Colour> colours;
     std::span<const std::string_view> colourNames;
     std::uint8_t selectable;        // cells 0 .. selectable - 1 can be clicked
+    bool digitKeys;                 // the keys 0..9 select the cell of that index
 };
 
 const std::array<ColumnLayout, 4> Columns{{
-    {"First digit", "Panel33", 75, 1, 75, 21, Qt::AlignHCenter, DigitCaptions, BandColours, BandColourNames, 10},
+    {"First digit", "Panel33", 75, 1, 75, 21, Qt::AlignHCenter, DigitCaptions, BandColours, BandColourNames, 10, true},
     {"Second digit", "Panel34", 110, 11, 110, 21, Qt::AlignHCenter, DigitCaptions, BandColours, BandColourNames,
-     10},
+     10, true},
     // Grey and white complete the code on screen; the user cannot select them.
-    {"Multiplier", "Panel35", 145, 21, 145, 56, Qt::AlignLeft, MultiplierCaptions, BandColours, BandColourNames, 8},
+    {"Multiplier", "Panel35", 145, 21, 145, 56, Qt::AlignLeft, MultiplierCaptions, BandColours, BandColourNames, 8, true},
     {"Tolerance", "Panel36", 215, 31, 215, 21, Qt::AlignHCenter, ToleranceCaptions, ToleranceColours,
-     ToleranceColourNames, 2},
+     ToleranceColourNames, 2, false},
 }};
 
 // Positions of the columns in Columns, the order of the bands on the resistor.
@@ -116,6 +128,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner)
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       Locale(locale)
 {
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Varolis"));
     setWindowIcon(ProgramIcon());
@@ -146,8 +159,11 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner)
         band->setAccessibleName(Text(column.spokenName) + QStringLiteral(" band"));
         BandPanels[c] = band;
 
+        Cells[c] = new CellColumn(Text(column.spokenName), column.digitKeys, this);
         for (std::size_t i = 0; i < column.colours.size(); ++i) {
             TPanel* cell = new TPanel(this);
+            const bool selectable = i < column.selectable;
+            Cells[c]->Add(cell, selectable);
             cell->setObjectName(QStringLiteral("Panel%1").arg(column.firstCell + static_cast<int>(i)));
             cell->setGeometry(column.cellLeft, FirstRowTop + RowStep * static_cast<int>(i), column.cellWidth,
                               CellHeight);
@@ -157,13 +173,13 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner)
             cell->SetAlignment(column.alignment);
             cell->SetFontColor(CaptionColourOn(cell->color()));
             cell->setAccessibleName(SpokenCellName(column, c, i));
-            if (i < column.selectable) {
+            cell->setToolTip(Text(CellToolTip(static_cast<BandColumn>(c), static_cast<std::uint8_t>(i), selectable)));
+            if (selectable) {
                 cell->setCursor(Qt::PointingHandCursor);
                 cell->OnClick = [this](QObject* sender) { Panel1Click(sender); };
             } else {
                 cell->setAccessibleDescription(QStringLiteral("shows the colour only"));
             }
-            Cells[c].push_back(cell);
         }
     }
 
@@ -186,12 +202,15 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner)
     linkColours.setColor(QPalette::WindowText, Qt::blue);
     Label7->setPalette(linkColours);
     Label7->setCursor(Qt::PointingHandCursor);
+    Label7->setFocusPolicy(Qt::TabFocus);
     Label7->OnClick = [this](QObject*) { Label7Click(); };
 
     APropos1 = new TAPropos(this);
     APropos1->SetCanUpdate(installation::CanUpdate);
 
     FormCreate();
+    CreateActions();
+    Cells[FirstDigitColumn]->SelectedCell()->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::FormCreate()
@@ -214,11 +233,10 @@ void TForm1::Panel1Click(QObject* sender)
     static constexpr std::array<Setter, 4> Setters{&TForm1::SetFirstDigit, &TForm1::SetSecondDigit,
                                                    &TForm1::SetMultiplier, &TForm1::SetTolerance};
     for (std::size_t c = 0; c < Columns.size(); ++c) {
-        for (std::uint8_t i = 0; i < Columns[c].selectable; ++i) {
-            if (Cells[c][i] == sender) {
-                (this->*Setters[c])(i);
-                return;
-            }
+        const std::optional<std::size_t> index = Cells[c]->IndexOf(sender);
+        if (index && Cells[c]->IsSelectable(*index)) {
+            (this->*Setters[c])(static_cast<std::uint8_t>(*index));
+            return;
         }
     }
 }
@@ -251,10 +269,14 @@ void TForm1::SetTolerance(std::uint8_t index)
 // without a cell leaves the band as it is) and rewrites the value.
 void TForm1::SelectBand(std::size_t column, std::uint8_t index)
 {
-    const std::span<const Colour> colours = Columns[column].colours;
-    if (index < colours.size()) {
-        BandPanels[column]->setColor(FromColourValue(colours[index]));
+    const ColumnLayout& layout = Columns[column];
+    if (index < layout.colours.size()) {
+        TPanel* band = BandPanels[column];
+        band->setColor(FromColourValue(layout.colours[index]));
+        band->setAccessibleName(Text(layout.spokenName) + QStringLiteral(" band: ") + Text(layout.colourNames[index]));
+        band->setToolTip(Text(CellToolTip(static_cast<BandColumn>(column), index, index < layout.selectable)));
     }
+    Cells[column]->SetSelected(index);
     ShowValue();
 }
 
@@ -265,6 +287,81 @@ void TForm1::ShowValue()
     if (!suffix.empty()) {
         Panel38->setCaption(Panel38->caption() + Text(suffix));
     }
+    Panel38->SetSpokenCaption(Text(ValueInWords(Bands, Locale)));
+}
+
+void TForm1::CreateActions()
+{
+    ContextMenu = new QMenu(this);
+    AddAction("CopyValueAction", QStringLiteral("Copy value"), QKeySequence(Qt::CTRL | Qt::Key_C),
+              [this] { CopyToClipboard(ValueWithOhmSign(Bands, Locale)); });
+    AddAction("CopyOhmsAction", QStringLiteral("Copy value in ohms"), QKeySequence(),
+              [this] { CopyToClipboard(ValueInOhms(Bands)); });
+    AddAction("CopyColoursAction", QStringLiteral("Copy colours"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+              [this] { CopyToClipboard(ColourNamesOf(Bands)); });
+    ContextMenu->addSeparator();
+    AddAction("AboutAction", QStringLiteral("About"), QKeySequence(), [this] { Label7Click(); });
+}
+
+QAction* TForm1::AddAction(const char* name, const QString& text, const QKeySequence& shortcut,
+                           const std::function<void()>& run)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, run);
+    addAction(action);
+    ContextMenu->addAction(action);
+    return action;
+}
+
+void TForm1::CopyToClipboard(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(Text(text));
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPoint at = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QWidget* anchor = focusWidget() != nullptr ? focusWidget() : this;
+        at = anchor->mapToGlobal(anchor->rect().center());
+    }
+    ContextMenu->popup(at);
+    event->accept();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const QWidget* focused = focusWidget();
+    if (CellColumn* column = CellColumn::Of(focused); column != nullptr) {
+        if (column->HandleKey(*event, column->IndexOf(focused).value_or(0))) {
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    const std::array<QWidget*, 5> stops{Cells[0]->SelectedCell(), Cells[1]->SelectedCell(),
+                                        Cells[2]->SelectedCell(), Cells[3]->SelectedCell(), Label7};
+    const QWidget* focused = focusWidget();
+    const CellColumn* column = CellColumn::Of(focused);
+    std::size_t current = stops.size();
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        if (stops[i] == focused || (i < Cells.size() && column != nullptr && Cells[i] == column)) {
+            current = i;
+        }
+    }
+    std::size_t target = next ? 0 : stops.size() - 1;
+    if (current < stops.size()) {
+        target = (current + (next ? 1 : stops.size() - 1)) % stops.size();
+    }
+    stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 }  // namespace varolis

@@ -2,7 +2,9 @@
 // resistor whose four bands show the selection, and below it four columns of
 // colour cells, one per band. A click on a cell selects that colour for its
 // band; the window repaints the band and rewrites the value at once. The
-// "About " link at the foot opens the About box.
+// "About " link at the foot opens the About box. The same can be done from the
+// keyboard: each column is one Tab stop whose cells the arrows and digits
+// reach, and a context menu copies the value or the colours.
 #pragma once
 
 #include "app/ResistorBands.h"
@@ -14,10 +16,16 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <functional>
+#include <string>
+
+class QAction;
+class QKeySequence;
+class QMenu;
 
 namespace varolis {
 
+class CellColumn;
 class TAPropos;
 class TLabel;
 class TPanel;
@@ -29,6 +37,13 @@ class TForm1 : public QWidget {
 public:
     // The value text follows the given regional settings (the desktop's by default).
     explicit TForm1(const LocaleFormat& locale = DesktopLocale(), QWidget* owner = nullptr);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab stops: the four columns (at their selected cell), then the "About "
+    // link, round again.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void FormCreate();
@@ -44,6 +59,13 @@ private:
     void SelectBand(std::size_t column, std::uint8_t index);
     void ShowValue();
 
+    // The window's commands, in the order of its context menu. Each is also an
+    // action of the window, so its shortcut works wherever the focus is.
+    void CreateActions();
+    QAction* AddAction(const char* name, const QString& text, const QKeySequence& shortcut,
+                       const std::function<void()>& run);
+    void CopyToClipboard(const std::string& text);
+
     // The resistor drawing, beneath every panel.
     TShape* Shape3 = nullptr;
     TShape* Shape2 = nullptr;
@@ -52,7 +74,7 @@ private:
     // The bands on the body (Panel33 .. Panel36), by column.
     std::array<TPanel*, 4> BandPanels{};
     // The colour cells of each column, index 0 first (Panel1 .. Panel32).
-    std::array<std::vector<TPanel*>, 4> Cells;
+    std::array<CellColumn*, 4> Cells{};
     // The value display.
     TPanel* Panel38 = nullptr;
     // The "About " link.
@@ -60,6 +82,7 @@ private:
     // The About component, last of the layout; it offers no Internet update
     // unless the installation enables it.
     TAPropos* APropos1 = nullptr;
+    QMenu* ContextMenu = nullptr;
 
     ResistorBands Bands;
     LocaleFormat Locale;

@@ -1,5 +1,7 @@
 // TLabel: a text label that reports clicks, for windows whose labels act as
-// links or buttons (the main window's "About " link).
+// links or buttons (the main window's "About " link). A label that takes the
+// focus shows the style's focus frame around its text, and Space or Enter on
+// it reports a click as the mouse does.
 #pragma once
 
 #include "platform/MouseClick.h"
@@ -25,6 +27,8 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     MouseClick click_;

@@ -2,8 +2,11 @@
 
 #include "platform/SymbolFont.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace varolis {
 
@@ -60,6 +63,22 @@ void TPanel::SetSymbolFont(bool symbol)
     update();
 }
 
+void TPanel::SetSpokenCaption(const QString& spoken)
+{
+    if (spoken == spokenCaption_) {
+        return;
+    }
+    spokenCaption_ = spoken;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TPanel::SetMarked(bool marked)
+{
+    marked_ = marked;
+    update();
+}
+
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -81,6 +100,27 @@ void TPanel::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(inside, static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine),
                          DisplayedCaption());
+    }
+    // The mark and the focus frame sit inside the fill, drawn in the caption
+    // colour, which is chosen to stand out on it.
+    const QColor ink = palette().color(QPalette::WindowText);
+    constexpr int MarkWidth = 2;
+    if (marked_) {
+        painter.setPen(QPen(ink, MarkWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(inside).adjusted(1, 1, -1, -1));
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        // Shown from the start, not only after a first key: the cells give no
+        // other sign of where the keyboard acts.
+        frame.state |= QStyle::State_KeyboardFocusChange;
+        frame.rect = inside.adjusted(MarkWidth + 1, MarkWidth + 1, -MarkWidth - 1, -MarkWidth - 1);
+        frame.backgroundColor = color();
+        frame.palette.setColor(QPalette::Window, ink);
+        frame.palette.setColor(QPalette::WindowText, ink);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
     }
 }
 

@@ -3,7 +3,9 @@
 // centred or right. The main window builds its colour cells, the bands on the
 // resistor and the value display from panels. The caption can be drawn as the
 // Symbol typeface would draw it (see SymbolFont.h); the stored caption keeps
-// its plain letters either way.
+// its plain letters either way. A panel that stands for a choice can be
+// marked as the chosen one (a frame inside it in its caption colour), and a
+// panel that has the focus shows the style's focus frame inside it.
 #pragma once
 
 #include "platform/MouseClick.h"
@@ -20,6 +22,7 @@ class TPanel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor)
+    Q_PROPERTY(bool marked READ marked WRITE SetMarked)
 
 public:
     // Single-handler event: assigning one replaces the handler before it.
@@ -40,6 +43,12 @@ public:
     void SetAlignment(Qt::Alignment alignment);
     void SetFontColor(const QColor& color);
     void SetSymbolFont(bool symbol);
+    // What a screen reader says for the caption, when the drawn text reads
+    // badly aloud; empty: the accessible name.
+    QString SpokenCaption() const { return spokenCaption_; }
+    void SetSpokenCaption(const QString& spoken);
+    bool marked() const { return marked_; }
+    void SetMarked(bool marked);
 
     // Runs on a click (a press and release of the left button over the panel).
     NotifyEvent OnClick;
@@ -58,6 +67,8 @@ private:
     Bevel bevel_ = Bevel::None;
     Qt::Alignment alignment_ = Qt::AlignHCenter;
     bool symbolFont_ = false;
+    bool marked_ = false;
+    QString spokenCaption_;
     MouseClick click_;
 };
 
