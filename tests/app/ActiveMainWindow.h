@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 namespace varolis {
 
@@ -40,7 +41,10 @@ protected:
     }
 
     QString Value() { return Find("Panel38")->caption(); }
-    QString Focused() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    std::string Focused()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string();
+    }
 
     // Presses each key in turn on whatever has the focus.
     void Keys(std::initializer_list<QKeyCombination> keys)

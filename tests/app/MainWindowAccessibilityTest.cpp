@@ -47,7 +47,7 @@ TEST_F(MainWindowAccessibilityTest, ColumnsAreGroupsOfRadioButtons)
         }
         const auto& column = columns[groupsFound++];
         SCOPED_TRACE(column.group);
-        EXPECT_EQ(child->text(QAccessible::Name), column.group);
+        EXPECT_EQ(child->text(QAccessible::Name), Utf8(column.group));
         EXPECT_EQ(child->parent(), window);
         ASSERT_EQ(child->childCount(), column.cells);
         for (int index = 0; index < column.cells; ++index) {
@@ -109,7 +109,7 @@ TEST_F(MainWindowAccessibilityTest, TheLinkIsPressable)
 {
     QAccessibleInterface* link = Interface("Label7");
     EXPECT_EQ(link->role(), QAccessible::Link);
-    EXPECT_EQ(link->text(QAccessible::Name), "About");
+    EXPECT_EQ(link->text(QAccessible::Name), Utf8("About"));
     EXPECT_TRUE(link->state().focusable);
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -137,7 +137,7 @@ TEST_F(MainWindowAccessibilityTest, ToolTipsNameEveryColourAndFollowTheBands)
     for (const auto& row : rows) {
         EXPECT_EQ(Find(row.name)->toolTip(), Utf8(row.tip)) << row.name;
     }
-    EXPECT_EQ(Find("Panel31")->caption(), "Or");  // the captions stay as they are
+    EXPECT_EQ(Find("Panel31")->caption(), Utf8("Or"));  // the captions stay as they are
 
     // The tip a user hovering over a cell sees, and a band after a selection.
     TPanel* yellow = Find("Panel25");

@@ -119,7 +119,7 @@ TEST_F(MainWindowKeyboardTest, SpaceAndEnterSelectAsAClickDoes)
     EXPECT_EQ(Value(), Utf8("100 kW \u00B15%"));
     EXPECT_EQ(Find("Panel35")->color(), QColor(255, 255, 0));
     ASSERT_EQ(writes.count(), 2);  // the bare value, then with its tolerance, as for a click
-    EXPECT_EQ(writes[0][0].toString(), "100 kW");
+    EXPECT_EQ(writes[0][0].toString(), Utf8("100 kW"));
 
     for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
         Keys({Qt::Key_Home, enter});
@@ -198,7 +198,7 @@ TEST_F(MainWindowKeyboardTest, SelectedCellsAreMarkedAndTheFocusedOneFramed)
     // Neither mark nor frame moves or recolours a cell.
     EXPECT_EQ(red->geometry(), QRect(75, 145, 21, 21));
     EXPECT_EQ(red->color(), QColor(255, 0, 0));
-    EXPECT_EQ(red->caption(), "2");
+    EXPECT_EQ(red->caption(), Utf8("2"));
 }
 
 TEST_F(MainWindowKeyboardTest, ShortcutsCopyTheValueAndTheColours)
@@ -209,7 +209,7 @@ TEST_F(MainWindowKeyboardTest, ShortcutsCopyTheValueAndTheColours)
     Keys({Qt::CTRL | Qt::Key_C});
     EXPECT_EQ(clipboard->text(), Utf8("4,7 k\u03A9 \u00B15%"));
     Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_C});
-    EXPECT_EQ(clipboard->text(), "yellow violet red gold");
+    EXPECT_EQ(clipboard->text(), Utf8("yellow violet red gold"));
     EXPECT_EQ(Value(), Utf8("4,7 kW \u00B15%"));  // copying selects nothing
 }
 
@@ -245,14 +245,14 @@ TEST_F(MainWindowKeyboardTest, ContextMenuOffersTheActionsFromMouseAndMenuKey)
     }
     ASSERT_EQ(actions.size(), std::size(expected));
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        EXPECT_EQ(actions[i]->objectName(), expected[i].name);
-        EXPECT_EQ(actions[i]->text(), expected[i].text);
+        EXPECT_EQ(actions[i]->objectName(), Utf8(expected[i].name));
+        EXPECT_EQ(actions[i]->text(), Utf8(expected[i].text));
         EXPECT_EQ(actions[i]->shortcut(), expected[i].shortcut);
     }
     // "Copy value in ohms", clicked in the menu.
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(actions[1]).center());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "4700");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Utf8("4700"));
     EXPECT_EQ(ShownMenu(), nullptr);
 
     // The right button anywhere on the window: on the drawing, on a cell.
