@@ -3,6 +3,8 @@
 // focus, as they would from a real keyboard.
 #pragma once
 
+#include "Locales.h"
+
 #include "app/Unit1.h"
 #include "platform/Panel.h"
 
@@ -15,12 +17,9 @@
 
 namespace varolis {
 
-inline LocaleFormat CommaDecimal()
+inline QString Utf8(const char* text)
 {
-    LocaleFormat locale;
-    locale.decimalSeparator = ",";
-    locale.thousandSeparator = ".";
-    return locale;
+    return QString::fromUtf8(text);
 }
 
 class ActiveMainWindow : public testing::Test {

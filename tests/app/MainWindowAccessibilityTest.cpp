@@ -14,11 +14,6 @@
 namespace varolis {
 namespace {
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 class MainWindowAccessibilityTest : public ActiveMainWindow {
 protected:
     QAccessibleInterface* Interface(const char* name) { return QAccessible::queryAccessibleInterface(Find<QWidget>(name)); }

@@ -22,11 +22,6 @@
 namespace varolis {
 namespace {
 
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 class MainWindowKeyboardTest : public ActiveMainWindow {
 protected:
     // The context menu on screen, or null.

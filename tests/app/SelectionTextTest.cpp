@@ -1,21 +1,13 @@
 // The selection told in other words: the copied value, whole ohms, words for a
 // screen reader, colour names, and the cells' tool tips.
+#include "Locales.h"
+
 #include "app/SelectionText.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace varolis {
 namespace {
-
-LocaleFormat Locale(std::string decimal, std::string thousand)
-{
-    LocaleFormat locale;
-    locale.decimalSeparator = std::move(decimal);
-    locale.thousandSeparator = std::move(thousand);
-    return locale;
-}
 
 TEST(SelectionTextTest, ValueCopiedSpokenAndInOhms)
 {
@@ -43,8 +35,8 @@ TEST(SelectionTextTest, ValueCopiedSpokenAndInOhms)
          "brown black white gold"},
         {{4, 7, 12, 2}, "47.000.000 M\u03A9", "47,000,000 megohms", "47000000000000", "yellow violet"},
     };
-    const LocaleFormat comma = Locale(",", ".");
-    const LocaleFormat point = Locale(".", ",");
+    const LocaleFormat comma = CommaDecimal();
+    const LocaleFormat point = PointDecimal();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.ohms);
         EXPECT_EQ(ValueWithOhmSign(row.bands, comma), row.copied);
