@@ -8,6 +8,7 @@
 #include "update/InternetUpdateDlg.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -58,8 +59,26 @@ std::unique_ptr<QWidget> AboutBox()
     return dialog;
 }
 
-const std::array<RenderedWindow, 3> Windows{{
+// The main window as a keyboard user leaves it: 4,7 kΩ ±10% chosen with
+// digits, Tab and Space, then the focus moved down the multiplier column to
+// "x 1k", away from the selected "x 100".
+std::unique_ptr<QWidget> MainWindowFromTheKeyboard()
+{
+    auto form = std::make_unique<TForm1>();
+    const std::array<QKeyCombination, 10> keys{
+        Qt::Key_4, Qt::Key_Tab, Qt::Key_7, Qt::Key_Tab, Qt::Key_2, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Space,
+        Qt::SHIFT | Qt::Key_Tab, Qt::Key_Down,
+    };
+    for (const QKeyCombination key : keys) {
+        QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+        QApplication::sendEvent(form->focusWidget(), &press);
+    }
+    return form;
+}
+
+const std::array<RenderedWindow, 4> Windows{{
     {"main", [] { return std::make_unique<TForm1>(); }},
+    {"main-keyboard", MainWindowFromTheKeyboard},
     {"update", UpdateDialogDownloading},
     {"about", AboutBox},
 }};
