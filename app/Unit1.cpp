@@ -79,7 +79,8 @@ const std::array<ColumnLayout, 4> Columns{{
     {"Second digit", "Panel34", 110, 11, 110, 21, Qt::AlignHCenter, DigitCaptions, BandColours, BandColourNames,
      10, true},
     // Grey and white complete the code on screen; the user cannot select them.
-    {"Multiplier", "Panel35", 145, 21, 145, 56, Qt::AlignLeft, MultiplierCaptions, BandColours, BandColourNames, 8, true},
+    {"Multiplier", "Panel35", 145, 21, 145, 56, Qt::AlignLeft, MultiplierCaptions, BandColours, BandColourNames, 8,
+     true},
     {"Tolerance", "Panel36", 215, 31, 215, 21, Qt::AlignHCenter, ToleranceCaptions, ToleranceColours,
      ToleranceColourNames, 2, false},
 }};
@@ -156,8 +157,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner)
         band->setObjectName(QString::fromLatin1(column.bandName));
         band->setGeometry(QRect(QPoint(column.bandLeft, BandTop), BandSize));
         band->setColor(FromColourValue(BandColours[1]));  // laid out brown; FormCreate paints the selection
-        band->setAccessibleName(Text(column.spokenName) + QStringLiteral(" band"));
-        BandPanels[c] = band;
+        BandPanels[c] = band;  // FormCreate names it by its colour
 
         Cells[c] = new CellColumn(Text(column.spokenName), column.digitKeys, this);
         for (std::size_t i = 0; i < column.colours.size(); ++i) {

@@ -16,7 +16,10 @@ namespace {
 
 class MainWindowAccessibilityTest : public ActiveMainWindow {
 protected:
-    QAccessibleInterface* Interface(const char* name) { return QAccessible::queryAccessibleInterface(Find<QWidget>(name)); }
+    QAccessibleInterface* Interface(const char* name)
+    {
+        return QAccessible::queryAccessibleInterface(Find<QWidget>(name));
+    }
 };
 
 TEST_F(MainWindowAccessibilityTest, ColumnsAreGroupsOfRadioButtons)
