@@ -38,6 +38,7 @@ constexpr std::int64_t LinesMaxBytes = 1LL << 20;
 constexpr std::int64_t FileMaxBytes = 256LL << 20;
 constexpr int MaxRedirects = 10;
 constexpr char UserAgent[] = "Mozilla/4.0 (compatible)";
+constexpr char StoppedSending[] = "the server stopped sending";
 
 // The desktop's proxy settings, for this manager only (no application-wide change).
 class SystemProxyFactory : public QNetworkProxyFactory {
@@ -126,20 +127,32 @@ std::vector<std::string> SplitLines(std::string_view bytes)
 
 enum class WaitEnd { Ready, Stalled, Cancelled };
 
-// What the transfer gives when a wait ends without its data: false after a
-// stall, true after a cancel (the address was opened); nothing when the data
-// is there.
-std::optional<bool> ResultOfWait(WaitEnd end)
+// "host:port" of an address, the port given by the scheme when the address has none.
+std::string HostAndPort(const QUrl& address)
 {
-    switch (end) {
-    case WaitEnd::Ready:
-        return std::nullopt;
-    case WaitEnd::Stalled:
-        return false;
-    case WaitEnd::Cancelled:
-        return true;
+    const int port = address.port(address.scheme() == u"https" ? 443 : 80);
+    return address.host().toStdString() + ":" + std::to_string(port);
+}
+
+// Why a request ended without an answer to read.
+std::string NoAnswerReason(const QNetworkReply& reply)
+{
+    const QUrl address = reply.url();
+    switch (reply.error()) {
+    case QNetworkReply::HostNotFoundError:
+        return "unknown host " + address.host().toStdString();
+    case QNetworkReply::SslHandshakeFailedError:
+        return "no secure connection to " + HostAndPort(address);
+    default:
+        return "no answer from " + HostAndPort(address);
     }
-    return false;
+}
+
+// "1 MiB" for whole mebibytes, "1000 bytes" otherwise.
+std::string SizeLimitText(std::int64_t bytes)
+{
+    constexpr std::int64_t MiB = 1LL << 20;
+    return bytes > 0 && bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB" : std::to_string(bytes) + " bytes";
 }
 
 // Handles events until `ready` holds. Gives up when the reply has shown no
@@ -275,16 +288,27 @@ void Download::SetMaxBytes(std::int64_t maxBytes)
     maxBytes_ = maxBytes;
 }
 
+const std::string& Download::FailureReason() const
+{
+    return failureReason_;
+}
+
+bool Download::Fail(std::string reason)
+{
+    failureReason_ = std::move(reason);
+    return false;
+}
+
 bool Download::DownloadToStream(const QString& url, QIODevice& stream, QTreeWidgetItem* progress)
 {
-    return Transfer(url, stream, progress, maxBytes_.value_or(FileMaxBytes));
+    return Transfer(url, stream, progress, maxBytes_.value_or(FileMaxBytes), "file");
 }
 
 bool Download::DownloadToStrings(const QString& url, std::vector<std::string>& lines, QTreeWidgetItem* progress)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const bool result = Transfer(url, buffer, progress, maxBytes_.value_or(LinesMaxBytes));
+    const bool result = Transfer(url, buffer, progress, maxBytes_.value_or(LinesMaxBytes), "manifest");
     if (result && !cancelled_) {
         const QByteArray& bytes = buffer.data();
         lines = SplitLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -302,7 +326,7 @@ bool Download::DownloadToFile(const QString& url, const QString& path, QTreeWidg
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw DownloadError("Cannot create " + path.toStdString() + ": " + file.errorString().toStdString());
-    const bool result = Transfer(url, file, progress, maxBytes_.value_or(FileMaxBytes));
+    const bool result = Transfer(url, file, progress, maxBytes_.value_or(FileMaxBytes), "file");
     if (file.error() != QFileDevice::NoError)
         throw DownloadError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     if (!result || cancelled_) {
@@ -320,16 +344,21 @@ bool Download::DownloadToFile(const QString& url, const QString& path, QTreeWidg
 // stall timeout, or a body larger than `maxBytes`. It is true when the body
 // arrived whole and when the owner cancelled after the address was opened.
 // Redirects are followed (at most ten) unless they lead from https to http.
-bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* progress, std::int64_t maxBytes)
+bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* progress, std::int64_t maxBytes,
+                        std::string_view subject)
 {
+    failureReason_.clear();
     const QUrl address(url);
     if (!address.isValid() || (address.scheme() != u"http" && address.scheme() != u"https"))
-        return false;
+        return Fail(url.isEmpty() ? "no address" : "not an http or https address");
 
     QNetworkAccessManager manager;
     manager.setProxyFactory(new SystemProxyFactory);
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(UserAgent));
+    // The body as it is: Content-Length then counts the bytes read, and Qt
+    // does not inflate a compressed body behind the progress line's back.
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaxRedirects);
     const ReplyHandle reply(manager.get(request));
@@ -344,13 +373,19 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
     // at any later pass; a Cancel clicked while the server has not answered
     // yet ends the wait at once.
     const bool* cancelWhileOpening = cancelled_ ? nullptr : &cancelled_;
-    if (const std::optional<bool> result = ResultOfWait(AwaitReply(*reply, opened, stallTimeout_, cancelWhileOpening)))
-        return *result;
+    switch (AwaitReply(*reply, opened, stallTimeout_, cancelWhileOpening)) {
+    case WaitEnd::Ready:
+        break;
+    case WaitEnd::Stalled:
+        return Fail("no answer from " + HostAndPort(reply->url()));
+    case WaitEnd::Cancelled:
+        return true;
+    }
     if (!status().isValid())
-        return false;
+        return Fail(NoAnswerReason(*reply));
     const int code = status().toInt();
     if (code < 200 || code > 299)
-        return false;
+        return Fail("HTTP " + std::to_string(code));
 
     std::int32_t announced = 0;
     if (reply->hasRawHeader("Content-Length")) {
@@ -361,8 +396,9 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
                                 url.toStdString() + ": it must be a decimal integer within the signed 32-bit range.");
         announced = *length;
     }
+    const std::string tooLarge = std::string(subject) + " larger than " + SizeLimitText(maxBytes);
     if (announced > maxBytes)
-        return false;
+        return Fail(tooLarge);
 
     // A block is a full 513 bytes until the body ends, as a blocking read
     // gives it, whatever pieces the network happens to deliver.
@@ -378,16 +414,22 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
             return true;
         if (!blockReady())
             list.BeforeWait();
-        if (const std::optional<bool> result = ResultOfWait(AwaitReply(*reply, blockReady, stallTimeout_, &cancelled_)))
-            return *result;
+        switch (AwaitReply(*reply, blockReady, stallTimeout_, &cancelled_)) {
+        case WaitEnd::Ready:
+            break;
+        case WaitEnd::Stalled:
+            return Fail(StoppedSending);
+        case WaitEnd::Cancelled:
+            return true;
+        }
         // Qt reads ahead of the blocks into its own buffer; counting what it
         // holds stops an oversized body before it fills the memory.
         if (received + reply->bytesAvailable() > maxBytes)
-            return false;
+            return Fail(tooLarge);
         std::array<char, BlockSize> block{};
         const qint64 count = std::max<qint64>(reply->read(block.data(), BlockSize), 0);
         if (count > 0 && stream.write(block.data(), count) != count)
-            return false;
+            return Fail("cannot store the data");
         received += count;
         if (progress != nullptr) {
             progress->setText(0, progressLine(received));
@@ -397,7 +439,9 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
         if (count == 0)
             break;
     }
-    return reply->error() == QNetworkReply::NoError && received >= announced;
+    if (reply->error() != QNetworkReply::NoError || received < announced)
+        return Fail(StoppedSending);
+    return true;
 }
 
 }  // namespace varolis

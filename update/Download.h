@@ -5,7 +5,8 @@
 // optional status row shows the progress line "Download : 51% (0,5 Ko/0,98 Ko)".
 // Each call makes its own GET (user agent "Mozilla/4.0 (compatible)", the
 // desktop's proxy settings, redirects followed unless they go from https to
-// http) and may run any event handler of the application while it waits.
+// http, the body asked for without compression) and may run any event handler
+// of the application while it waits. A failed transfer says why.
 #pragma once
 
 #include "platform/LocaleFormat.h"
@@ -17,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QIODevice;
@@ -66,13 +68,23 @@ public:
     // lines accept 1 MiB, files and streams 256 MiB.
     void SetMaxBytes(std::int64_t maxBytes);
 
+    // Why the latest transfer gave false, in a few words for a status line:
+    // "HTTP 404", "no answer from 127.0.0.1:8080", "the server stopped
+    // sending", "manifest larger than 1 MiB" (lines are the manifest, a file or
+    // stream is the file). Empty after a transfer that gave true.
+    const std::string& FailureReason() const;
+
 private:
-    bool Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* progress, std::int64_t maxBytes);
+    bool Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* progress, std::int64_t maxBytes,
+                  std::string_view subject);
+    // Records `reason` as the latest failure; gives false.
+    bool Fail(std::string reason);
 
     const bool& cancelled_;
     LocaleFormat locale_;
     std::chrono::milliseconds stallTimeout_{30000};
     std::optional<std::int64_t> maxBytes_;
+    std::string failureReason_;
 };
 
 }  // namespace varolis

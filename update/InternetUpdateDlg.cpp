@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -35,6 +37,7 @@
 
 namespace varolis {
 namespace fs = std::filesystem;
+using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int StatusIconRole = Qt::UserRole;
@@ -79,6 +82,22 @@ void RemoveFile(const QString& path)
 {
     std::error_code ignored;
     fs::remove(FsPath(path), ignored);
+}
+
+// Whether a new file can be made in `folder`, found by making one: the
+// permission bits alone do not tell (a read-only mount, an administrator).
+bool CanCreateFilesIn(const QString& folder)
+{
+    QTemporaryFile probe(folder + u"/.varolis-probe-XXXXXX"_s);
+    return probe.open();
+}
+
+// A failed step's line with its reason: "Download : 62% (30,5 Ko/49,2 Ko) — HTTP 404"
+// after the last progress text, "Download : HTTP 404" while the line still
+// shows the step's own name.
+QString WithReason(const QString& line, const QString& step, const QString& reason)
+{
+    return line == step ? step + u" : "_s + reason : line + u" — "_s + reason;
 }
 
 }  // namespace
@@ -210,10 +229,11 @@ void TFormInternetUpdate::keyPressEvent(QKeyEvent* event)
 
 void TFormInternetUpdate::closeEvent(QCloseEvent* event)
 {
-    // The close box leaves Cancelled alone: a running sequence goes on, and
-    // the window closes once it has returned.
+    // Closing the window while a step runs is a Cancel: a running download
+    // stops, nothing is installed, and the window closes once the sequence
+    // has returned.
     if (sequenceRunning_) {
-        modalResult_ = QDialog::Rejected;
+        Button1Click();
         event->ignore();
         return;
     }
@@ -233,7 +253,7 @@ void TFormInternetUpdate::RunSequence()
     QTreeWidgetItem* line = AddStep("Contact update server");
     std::vector<std::string> lines;
     if (!download.DownloadToStrings(Text(InstallationUpdateSettings().manifestUrl), lines, nullptr)) {
-        Fail(line, line->text(0) + " : !NO ACCESS!");
+        Fail(line, line->text(0) + u" : !NO ACCESS! — "_s + Text(download.FailureReason()));
         return;
     }
     std::string manifest;
@@ -273,7 +293,18 @@ void TFormInternetUpdate::RunSequence()
         Button1->setText("Close");
         return;
     }
-    line->setText(0, "Update " + programText + " " + Text(current) + " to " + offered + " ?");
+    const QString update = u"Update "_s + programText + u' ' + Text(current) + u" to "_s + offered;
+    // Asked only when the answer can be acted on: the new file is made beside
+    // the program, and the program is renamed in its folder.
+    const QString folder = QFileInfo(TargetPath).absolutePath();
+    if (!CanCreateFilesIn(folder)) {
+        line->setText(0, update);
+        SetIcon(line, Done);
+        line = AddStep(u"Update files"_s);
+        Fail(line, u"Update files : the folder "_s + folder + u" is not writable"_s);
+        return;
+    }
+    line->setText(0, update + u" ?"_s);
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, "Confirm", windowTitle() + "\r" + line->text(0), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (answer != QMessageBox::Ok) {
@@ -289,16 +320,18 @@ void TFormInternetUpdate::RunSequence()
     // A file or link left at the new path by anyone is not written through: the
     // download creates a file of its own there.
     RemoveFile(newPath);
+    const QString step = line->text(0);
     const bool received = download.DownloadToFile(Text(offer.fileName), newPath, line);
     if (!received || Cancelled) {
         // A Cancel while the whole file is being written to disk finds it in place.
         RemoveFile(newPath);
-        Fail(line, Cancelled ? "Download : canceled" : "Download : failed");
+        const QString reason = Cancelled ? u"canceled"_s : Text(download.FailureReason());
+        Fail(line, WithReason(line->text(0), step, reason));
         return;
     }
     if (const SignatureResult check = CheckNewFile(newPath, program, offer.version); !check.ok) {
         RemoveFile(newPath);
-        Fail(line, "Download : refused (" + Text(check.reason) + ")");
+        Fail(line, WithReason(line->text(0), step, u"refused ("_s + Text(check.reason) + u')'));
         return;
     }
     SetIcon(line, Done);

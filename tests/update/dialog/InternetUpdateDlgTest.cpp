@@ -15,8 +15,10 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -33,6 +35,7 @@ namespace varolis {
 namespace {
 namespace fs = std::filesystem;
 using test::LocalHttpServer;
+using namespace Qt::StringLiterals;
 
 constexpr char Program[] = "varolis";
 constexpr char OldVersion[] = "1.0.0.2";
@@ -241,15 +244,25 @@ Outcome RunDialog(const fs::path& target, const Script& script)
 }
 
 
-// Compares status lines; an expected text ending in '*' is a prefix.
+// Whether `text` matches `pattern`, in which each '*' stands for any text.
+bool Matches(const QString& text, const QString& pattern)
+{
+    QStringList parts = pattern.split(u'*');
+    for (QString& part : parts) {
+        part = QRegularExpression::escape(part);
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(parts.join(u".*"_s))).match(text).hasMatch();
+}
+
+// Compares status lines; a '*' in an expected text stands for any text.
 void ExpectLines(const std::vector<Line>& actual, const std::vector<Line>& expected)
 {
     ASSERT_EQ(actual.size(), expected.size()) << ::testing::PrintToString(actual);
     for (std::size_t row = 0; row < expected.size(); ++row) {
         SCOPED_TRACE("line " + std::to_string(row + 1));
         const QString& text = expected[row].text;
-        if (text.endsWith('*')) {
-            EXPECT_TRUE(actual[row].text.startsWith(text.chopped(1))) << actual[row].text.toStdString();
+        if (text.contains(u'*')) {
+            EXPECT_TRUE(Matches(actual[row].text, text)) << actual[row].text.toStdString() << " ~ " << text.toStdString();
         } else {
             EXPECT_EQ(actual[row].text.toStdString(), text.toStdString());
         }
@@ -390,6 +403,7 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
         closed.Stop();
         return closed.Url("/Update.xml");
     }();
+    const QString closedHost = QUrl(QString::fromStdString(closedPort)).authority();
     const fs::path keptOld = "varolis.1.0.0.2.old";
     // The manifest's headers, or the second piece of the build, wait until the test releases them.
     const auto holdManifest = [this] {
@@ -411,7 +425,9 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
     };
     const Row rows[] = {
         {"no access to the server", [&] { InstallationUpdateSettings().manifestUrl = closedPort; }, {},
-         {{"Contact update server : !NO ACCESS!", 2}}, "Close", false, {}, {}},
+         {{u"Contact update server : !NO ACCESS! — no answer from "_s + closedHost, 2}}, "Close", false, {}, {}},
+        {"manifest not on the server", [&] { InstallationUpdateSettings().manifestUrl = server->Url("/missing"); }, {},
+         {{u"Contact update server : !NO ACCESS! — HTTP 404"_s, 2}}, "Close", false, {}, {}},
         {"program not in the manifest", [&] { ServeManifest("Other", NewVersion, server->Url("/varolis.signed")); }, {},
          {{"Contact update server", 1}, {"No update version : varolis", 2}}, "Close", false, {}, {}},
         {"no update needed", [&] { ServeManifest(Program, OldVersion, server->Url("/varolis.signed")); }, {},
@@ -432,25 +448,35 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
         {"cancel during the manifest download", holdManifest, {QMessageBox::Ok, manifestRequested, {}},
          {{"Contact update server", 1}, {"No update version : varolis", 2}}, "Close", true, {}, {}},
         {"cancel during the file download", holdBuild, {QMessageBox::Ok, downloading, {}},
-         Then(UpToConfirmation, {{"Download : canceled", 2}}), "Close", true, {Confirmation}, {}},
+         Then(UpToConfirmation, {{u"Download : *% (* Ko/* Ko) — canceled"_s, 2}}), "Close", true, {Confirmation}, {}},
         {"Esc during the file download", holdBuild,
          {QMessageBox::Ok, downloading, [](TFormInternetUpdate& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
-         Then(UpToConfirmation, {{"Download : canceled", 2}}), "Close", true, {Confirmation}, {}},
-        {"close box during the manifest download: the sequence goes on", holdManifest,
-         {QMessageBox::Cancel, manifestRequested,
-          [this](TFormInternetUpdate& dialog) {
-              dialog.close();
-              server->Release();
-          }},
-         {UpToConfirmation[0], UpToConfirmation[1], UpToConfirmation[2],
-          {"Update varolis 1.0.0.2 to " + Offered + " ? canceled", 2}},
-         "Cancel", true, {Confirmation}, {}},
+         Then(UpToConfirmation, {{u"Download : *% (* Ko/* Ko) — canceled"_s, 2}}), "Close", true, {Confirmation}, {}},
+        {"close box during the manifest download", holdManifest,
+         {QMessageBox::Ok, manifestRequested, [](TFormInternetUpdate& dialog) { dialog.close(); }},
+         {{"Contact update server", 1}, {"No update version : varolis", 2}}, "Close", true, {}, {}},
+        {"close box during the file download", holdBuild,
+         {QMessageBox::Ok, downloading, [](TFormInternetUpdate& dialog) { dialog.close(); }},
+         Then(UpToConfirmation, {{u"Download : *% (* Ko/* Ko) — canceled"_s, 2}}), "Close", true, {Confirmation}, {}},
         {"file not on the server", [&] { ServeManifest(Program, NewVersion, server->Url("/missing")); }, {},
-         Then(UpToConfirmation, {{"Download : failed", 2}}), "Close", false, {Confirmation}, {}},
+         Then(UpToConfirmation, {{u"Download : HTTP 404"_s, 2}}), "Close", false, {Confirmation}, {}},
+        {"a folder nobody can create files in, root included, is found before asking",
+         [&] {
+             target = "/proc/self/comm";
+             ServeManifest("comm", NewVersion, server->Url("/varolis.signed"));
+         },
+         {},
+         {{"Contact update server", 1},
+          {u"Update version : comm "_s + Offered, 1},
+          {u"Current version : comm ?.?.?.?"_s, 2},
+          {u"Update comm  to "_s + Offered, 1},
+          {u"Update files : the folder /proc/self is not writable"_s, 2}},
+         "Close", false, {}, {Program}},
         {"file signed with another key", [&] { ServeBuild("signed-by-other-key.bin"); }, {},
-         Then(UpToConfirmation, {{"Download : refused (untrusted key)", 2}}), "Close", false, {Confirmation}, {}},
+         Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), "Close", false,
+         {Confirmation}, {}},
         {"another version than offered", [&] { ServeBuild("signed-newer.bin"); }, {},
-         Then(UpToConfirmation, {{"Download : refused (signed for another version)", 2}}), "Close", false,
+         Then(UpToConfirmation, {{u"Download : 100% (*) — refused (signed for another version)"_s, 2}}), "Close", false,
          {Confirmation}, {}},
         {"a link at the new path is not written through",
          [&] {
@@ -458,7 +484,7 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
              fs::create_symlink(folder / "outside", folder / "varolis.new");
              ServeBuild("signed-by-other-key.bin");
          },
-         {}, Then(UpToConfirmation, {{"Download : refused (untrusted key)", 2}}), "Close", false, {Confirmation},
+         {}, Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), "Close", false, {Confirmation},
          {"outside"}},
         {"the old file cannot be kept",
          [&] {

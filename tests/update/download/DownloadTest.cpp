@@ -18,6 +18,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Readable failure messages for the progress lines.
@@ -33,6 +34,7 @@ namespace {
 
 using test::LocalHttpServer;
 using namespace std::string_literals;
+using namespace Qt::StringLiterals;
 
 // A status row that keeps every text written to its first column, in order,
 // and can run a handler right after each write.
@@ -529,6 +531,86 @@ TEST_F(DownloadTest, TheRequestCarriesTheUserAgentAndNoCacheBypass)
     EXPECT_EQ(requests[0].Header("User-Agent"), "Mozilla/4.0 (compatible)");
     EXPECT_EQ(requests[0].Header("Cache-Control"), std::nullopt);
     EXPECT_EQ(requests[0].Header("Pragma"), std::nullopt);
+}
+
+TEST_F(DownloadTest, AFailedTransferSaysWhy)
+{
+    LocalHttpServer closed;
+    const QString closedUrl = QString::fromStdString(closed.Url("/file"));
+    const std::string closedHost = "127.0.0.1:" + std::to_string(closed.Port());
+    closed.Stop();
+    const std::string host = "127.0.0.1:" + std::to_string(server.Port());
+
+    LocalHttpServer::Reply missing = Reply({"not here"}, "8");
+    missing.status = 404;
+    server.Serve("/missing", missing);
+    server.Serve("/short", Reply({"body text"}, "1000"));
+    LocalHttpServer::Reply silentHeaders = Reply({"x"}, "1");
+    silentHeaders.holdHeaders = true;
+    server.Serve("/silent-headers", silentHeaders);
+    LocalHttpServer::Reply silentBody = Reply({std::string(600, 'a'), std::string(400, 'b')}, "1000");
+    silentBody.holdBetweenPieces = true;
+    server.Serve("/silent-body", silentBody);
+    server.Serve("/big", Reply({std::string(1001, 'm')}, std::nullopt));
+    server.Serve("/big-announced", LocalHttpServer::Body(std::string(1001, 'm')));
+    server.Serve("/huge", LocalHttpServer::Body(std::string((1u << 20) + 1, 'm')));
+    server.Serve("/fine", LocalHttpServer::Body("fine"));
+
+    enum class As { Stream, Lines, LinesUpTo1000, StreamUpTo1000 };
+    struct Case {
+        const char* name;
+        QString url;
+        As as;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"no address", QString(), As::Stream, "no address"},
+        {"not http", u"file:///etc/hostname"_s, As::Lines, "not an http or https address"},
+        {"nobody listening", closedUrl, As::Lines, "no answer from " + closedHost},
+        {"silent before the headers", Url("/silent-headers"), As::Stream, "no answer from " + host},
+        {"error status", Url("/missing"), As::Stream, "HTTP 404"},
+        {"short body", Url("/short"), As::Stream, "the server stopped sending"},
+        {"silent within the body", Url("/silent-body"), As::Stream, "the server stopped sending"},
+        {"manifest over the default limit", Url("/huge"), As::Lines, "manifest larger than 1 MiB"},
+        {"manifest over a set limit", Url("/big"), As::LinesUpTo1000, "manifest larger than 1000 bytes"},
+        {"file announced over a set limit", Url("/big-announced"), As::StreamUpTo1000, "file larger than 1000 bytes"},
+        {"a transfer that succeeds clears the reason", Url("/fine"), As::Stream, ""},
+    };
+    download.SetStallTimeout(std::chrono::milliseconds(200));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Download limited(cancelled);
+        limited.SetMaxBytes(1000);
+        std::vector<std::string> lines;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const auto [used, result] = [&]() -> std::pair<Download*, bool> {
+            switch (c.as) {
+            case As::Stream:
+                return {&download, download.DownloadToStream(c.url, buffer, row)};
+            case As::Lines:
+                return {&download, download.DownloadToStrings(c.url, lines, nullptr)};
+            case As::LinesUpTo1000:
+                return {&limited, limited.DownloadToStrings(c.url, lines, nullptr)};
+            case As::StreamUpTo1000:
+                return {&limited, limited.DownloadToStream(c.url, buffer, nullptr)};
+            }
+            return {nullptr, false};
+        }();
+        EXPECT_EQ(result, c.reason.empty());
+        EXPECT_EQ(used->FailureReason(), c.reason);
+    }
+}
+
+TEST_F(DownloadTest, TheBodyIsAskedForWithoutCompression)
+{
+    server.Serve("/file", LocalHttpServer::Body("x"));
+
+    ASSERT_TRUE(ToStream(Url("/file")).result);
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Header("Accept-Encoding"), "identity");
 }
 
 TEST_F(DownloadTest, RedirectsAreFollowed)
