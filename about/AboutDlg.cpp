@@ -15,6 +15,8 @@
 namespace varolis {
 namespace {
 
+// The labels show strings read from a file, which are text and nothing else:
+// no markup is drawn, no picture loaded, and "&" stays an "&".
 QLabel* PlaceLabel(QWidget* form, const char* name, QRect geometry, const QFont& font)
 {
     auto* label = new QLabel(form);
@@ -22,7 +24,18 @@ QLabel* PlaceLabel(QWidget* form, const char* name, QRect geometry, const QFont&
     label->setGeometry(geometry);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// Text over the banner, a fixed white picture, keeps the dark text of the
+// standard light palette whatever the desktop's palette: a dark scheme's
+// light text would vanish into the white.
+void DrawOverBanner(QLabel* label)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(Qt::black));
+    label->setPalette(colours);
 }
 
 QLabel* PlacePicture(QWidget* form, const char* name, QRect geometry, const QString& resource)
@@ -62,6 +75,8 @@ TAbout::TAbout(QWidget* parent)
     Label2 = PlaceLabel(this, "Label2", {80, 17, 326, 59}, LayoutFont("Haettenschweiler", 48, true));
     Label3 = PlaceLabel(this, "Label3", {80, 88, 326, 16}, LayoutFont("Arial", 13));
     Label1 = PlaceLabel(this, "Label1", {80, 1, 326, 24}, LayoutFont("Trebuchet MS", 19, true));
+    DrawOverBanner(Label1);
+    DrawOverBanner(Label2);
     Label4 = PlaceLabel(this, "Label4", {80, 104, 326, 16}, LayoutFont("Arial", 13));
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -74,6 +89,7 @@ TAbout::TAbout(QWidget* parent)
 
     URLLink1 = new TURLLink(this);
     URLLink1->setObjectName(QStringLiteral("URLLink1"));
+    URLLink1->setTextFormat(Qt::PlainText);
     URLLink1->setGeometry(100, 230, 68, 15);
     const QFont linkFont = LayoutFont("Arial", 12);
     QFont linkFocusFont = linkFont;

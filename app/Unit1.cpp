@@ -206,6 +206,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner)
     Label7->OnClick = [this](QObject*) { Label7Click(); };
 
     APropos1 = new TAPropos(this);
+    APropos1->setObjectName(QStringLiteral("APropos1"));
     APropos1->SetCanUpdate(installation::CanUpdate);
 
     FormCreate();

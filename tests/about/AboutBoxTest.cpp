@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QApplication>
+#include <QPalette>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +49,7 @@ namespace varolis {
 namespace {
 
 using fixtures::Bytes;
+using namespace Qt::StringLiterals;
 
 constexpr std::uint32_t RtIcon = 3;
 constexpr std::uint32_t RtGroupIcon = 14;
@@ -231,6 +234,70 @@ TEST_F(AboutBoxTest, EachVersionStringGoesToItsField)
             EXPECT_EQ(FieldText(VersionFieldNames[i]), expected[i]) << VersionFieldNames[i];
         }
     }));
+}
+
+// Pixels of `colour` in `area` of `image`.
+int CountPixels(const QImage& image, QRect area, const std::function<bool(QColor)>& colour)
+{
+    int count = 0;
+    area &= image.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += colour(image.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(AboutBoxTest, VersionStringsAreShownAsTheirPlainText)
+{
+    // Markup in a version string is text: no bold, no picture from the disk, "&" kept.
+    const QString picture = Write(u"picture.png"_s, PngBytes(10, QColor(255, 0, 255)));
+    const std::string markup = "<img src=\"" + picture.toStdString() + "\"><b>A & B</b>";
+    std::vector<VersionKeyValue> strings = AllStrings;
+    for (VersionKeyValue& entry : strings) {
+        entry.value = markup;
+    }
+    const QString text = Text(markup);
+    EXPECT_TRUE(Open(Write(u"markup.exe"_s, PeWithVersion(Contents(strings))), [&](TAbout& dialog) {
+        const QImage shot = dialog.grab().toImage();
+        for (const char* name : VersionFieldNames) {
+            SCOPED_TRACE(name);
+            const QLabel* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+            const QString expected = label == dialog.Label4 ? u"Version "_s + text + u" (Build "_s + text + u')' : text;
+            EXPECT_EQ(label->text(), expected);
+            const auto isMagenta = [](QColor c) { return c.red() > 240 && c.green() < 16 && c.blue() > 240; };
+            EXPECT_EQ(CountPixels(shot, label->geometry(), isMagenta), 0) << "the picture was loaded";
+        }
+    }));
+}
+
+TEST_F(AboutBoxTest, BannerTextStaysDarkUnderADarkDesktopPalette)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        dark.setColor(role, QColor(45, 45, 45));
+    }
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        dark.setColor(role, QColor(240, 240, 240));
+    }
+    QApplication::setPalette(dark);
+    EXPECT_TRUE(Open(full, [&](TAbout& dialog) {
+        const QImage shot = dialog.grab().toImage();
+        const QImage banner = dialog.Image2->pixmap().toImage();
+        const auto isDark = [](QColor c) { return c.lightness() < 96; };
+        for (const QLabel* label : {dialog.Label1, dialog.Label2}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            ASSERT_FALSE(label->text().isEmpty());
+            // The banner's own dark pixels (its blue band) do not count.
+            const int ownDark = CountPixels(banner, label->geometry(), isDark);
+            EXPECT_GT(CountPixels(shot, label->geometry(), isDark), ownDark + 30) << "the text does not show";
+        }
+        EXPECT_EQ(dialog.Label5->palette().color(QPalette::WindowText), QColor(240, 240, 240))
+            << "text off the banner follows the desktop";
+    }));
+    QApplication::setPalette(saved);
 }
 
 TEST_F(AboutBoxTest, IsAFixedSizeBoxWithACloseBoxCentredOnTheScreen)
@@ -478,6 +545,14 @@ TEST_F(AboutBoxTest, TheLastComponentTakesTheDialogOver)
     EXPECT_TRUE(RunOpenDlg(*second));
     delete second;
     EXPECT_EQ(About, nullptr);
+}
+
+TEST(AboutFromMainWindow, TheComponentCarriesItsLayoutName)
+{
+    TForm1 form;
+    const auto* component = form.findChild<TAPropos*>(u"APropos1"_s, Qt::FindDirectChildrenOnly);
+    ASSERT_NE(component, nullptr);
+    EXPECT_FALSE(component->property("CanUpdate").toBool());
 }
 
 TEST(AboutFromMainWindow, TheAboutLinkDescribesTheRunningProgramAndKeepsTheBands)
