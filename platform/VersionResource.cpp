@@ -49,7 +49,10 @@ struct Node {
     std::size_t childrenOffset;
 };
 
-std::optional<Node> NodeAt(std::span<const std::uint8_t> block, std::size_t start, std::size_t limit)
+// A String of a string table holds text whatever its type word says: some
+// resource compilers write 0 there. `isString` says the node is one.
+std::optional<Node> NodeAt(std::span<const std::uint8_t> block, std::size_t start, std::size_t limit,
+                           bool isString = false)
 {
     if (!Within(start, NodeHeaderSize, limit)) {
         return std::nullopt;
@@ -58,7 +61,7 @@ std::optional<Node> NodeAt(std::span<const std::uint8_t> block, std::size_t star
     if (length < NodeHeaderSize || !Within(start, length, limit)) {
         return std::nullopt;
     }
-    Node node{start + length, {}, 0, 0, 0, UnsignedAt(block, start + 4, 2) == TextType, 0};
+    Node node{start + length, {}, 0, 0, 0, isString || UnsignedAt(block, start + 4, 2) == TextType, 0};
     std::size_t at = start + NodeHeaderSize;
     for (;; at += 2) {
         if (!Within(at, 2, node.end)) {
@@ -90,10 +93,11 @@ bool SameName(std::u16string_view stored, std::string_view wanted)
     });
 }
 
-std::optional<Node> ChildNamed(std::span<const std::uint8_t> block, const Node& parent, std::string_view name)
+std::optional<Node> ChildNamed(std::span<const std::uint8_t> block, const Node& parent, std::string_view name,
+                               bool childrenAreStrings)
 {
     for (std::size_t at = parent.childrenOffset; Within(at, NodeHeaderSize, parent.end);) {
-        const auto child = NodeAt(block, at, parent.end);
+        const auto child = NodeAt(block, at, parent.end, childrenAreStrings);
         if (!child) {
             return std::nullopt;
         }
@@ -141,12 +145,19 @@ std::string VersionValue::Text() const
 std::optional<VersionValue> QueryVersionValue(std::span<const std::uint8_t> block, std::string_view path)
 {
     auto node = NodeAt(block, 0, block.size());
+    // The children of a table under StringFileInfo (two names deep) are Strings.
+    bool underStringFileInfo = false;
+    std::size_t depth = 0;
     while (node && !path.empty()) {
         const std::size_t separator = path.find('\\');
         const std::string_view part = path.substr(0, separator);
         path = separator == std::string_view::npos ? std::string_view{} : path.substr(separator + 1);
         if (!part.empty()) {
-            node = ChildNamed(block, *node, part);
+            node = ChildNamed(block, *node, part, underStringFileInfo && depth == 2);
+            ++depth;
+            if (depth == 1) {
+                underStringFileInfo = SameName(u"StringFileInfo", part);
+            }
         }
     }
     if (!node || node->valueSize == 0) {

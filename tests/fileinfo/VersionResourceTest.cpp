@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace varolis {
@@ -56,6 +57,37 @@ TEST(QueryVersionValue, ReportsLengthsInBytesOrCharactersAndMatchesNamesInAnyCas
                                 "\\VarFileInfo\\Translation\\More", "\\StringFileInfo"}) {
         EXPECT_EQ(QueryVersionValue(block, missing), std::nullopt) << missing;
     }
+}
+
+// Some resource compilers write the type word 0 (binary) for Strings; their
+// length still counts characters.
+TEST(QueryVersionValue, AStringIsTextWhateverItsTypeWord)
+{
+    Bytes block = SampleBlock();
+    const std::u16string key = u"CompanyName";
+    const Bytes keyBytes = [&] {
+        Bytes bytes;
+        for (const char16_t unit : key) {
+            bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
+            bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+        }
+        return bytes;
+    }();
+    const auto found = std::search(block.begin(), block.end(), keyBytes.begin(), keyBytes.end());
+    ASSERT_NE(found, block.end());
+    const auto typeWord = found - 2;
+    ASSERT_EQ(*typeWord, 1) << "the writer marks Strings as text";
+    *typeWord = 0;
+
+    const auto value = QueryVersionValue(block, "\\StringFileInfo\\040C04E4\\CompanyName");
+    ASSERT_TRUE(value.has_value());
+    EXPECT_TRUE(value->text);
+    EXPECT_EQ(value->length, 8u);
+    EXPECT_EQ(value->Text(), std::string("Tervane", 8));
+    EXPECT_EQ(QueryVersionValue(block, "\\StringFileInfo\\040C04E4\\FileVersion")->Text(), std::string("1.0.0.2", 8))
+        << "the next String is found after it";
+    // A binary value elsewhere keeps its byte count.
+    EXPECT_EQ(QueryVersionValue(block, "\\VarFileInfo\\Translation")->length, 8u);
 }
 
 // Every cut of a block leaves the root's length past its end; every byte set
