@@ -76,47 +76,119 @@ std::string Digits(std::int64_t value, std::size_t width)
     return text;
 }
 
-std::string DateText(const CivilDate& date, const LocaleFormat& locale)
+// Writes a date or time pattern: each run of one letter or sign goes to
+// `field`, which gives its text, or nullopt for a run that is no field and is
+// copied as it stands; 'quoted text' is copied without its quotes, and '' gives
+// one quote, within quoted text too.
+template <typename Field>
+std::string ExpandPattern(std::string_view pattern, Field field)
 {
-    const std::string_view pattern = locale.shortDateFormat;
     std::string text;
     for (std::size_t i = 0; i < pattern.size();) {
         const char c = pattern[i];
+        if (c == '\'') {
+            ++i;
+            if (i < pattern.size() && pattern[i] == '\'') {
+                text += '\'';
+                ++i;
+                continue;
+            }
+            while (i < pattern.size()) {
+                if (pattern[i] == '\'') {
+                    if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
+                        text += '\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                text += pattern[i++];
+            }
+            continue;
+        }
         std::size_t run = 1;
         while (i + run < pattern.size() && pattern[i + run] == c) {
             ++run;
         }
-        if (c == 'd') {
-            text += Digits(date.day, run >= 2 ? 2 : 1);
-        } else if (c == 'M') {
-            text += Digits(date.month, run >= 2 ? 2 : 1);
-        } else if (c == 'y') {
-            text += run <= 2 ? Digits(date.year % 100, 2) : Digits(date.year, 4);
-        } else if (c == '/') {
-            for (std::size_t k = 0; k < run; ++k) {
-                text += locale.dateSeparator;
-            }
+        if (const std::optional<std::string> fieldText = field(c, run)) {
+            text += *fieldText;
         } else {
-            text.append(run, c);
+            text.append(pattern.substr(i, run));
         }
         i += run;
     }
     return text;
 }
 
+std::string Repeated(const std::string& text, std::size_t count)
+{
+    std::string repeated;
+    for (std::size_t k = 0; k < count; ++k) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+std::string DateText(const CivilDate& date, const LocaleFormat& locale)
+{
+    return ExpandPattern(locale.shortDateFormat, [&](char c, std::size_t run) -> std::optional<std::string> {
+        switch (c) {
+        case 'd':
+            return Digits(date.day, run >= 2 ? 2 : 1);
+        case 'M':
+            return Digits(date.month, run >= 2 ? 2 : 1);
+        case 'y':
+            return run <= 2 ? Digits(date.year % 100, 2) : Digits(date.year, 4);
+        case '/':
+            return Repeated(locale.dateSeparator, run);
+        default:
+            return std::nullopt;
+        }
+    });
+}
+
+std::string LongTimeFormat(const LocaleFormat& locale)
+{
+    if (!locale.longTimeFormat.empty()) {
+        return locale.longTimeFormat;
+    }
+    std::string hour(locale.hourLeadingZero ? 2 : 1, locale.twelveHourClock ? 'h' : 'H');
+    if (!locale.twelveHourClock) {
+        return hour + ":mm:ss";
+    }
+    return locale.designatorFirst ? "tt " + hour + ":mm:ss" : hour + ":mm:ss tt";
+}
+
 std::string TimeText(std::int64_t hour, std::int64_t minute, std::int64_t second, const LocaleFormat& locale)
 {
-    const std::int64_t shownHour = locale.twelveHourClock ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
-    std::string text = Digits(shownHour, locale.hourLeadingZero ? 2 : 1) + locale.timeSeparator + Digits(minute, 2) +
-                       locale.timeSeparator + Digits(second, 2);
-    if (!locale.twelveHourClock) {
-        return text;
-    }
     const std::string& designator = hour < 12 ? locale.amDesignator : locale.pmDesignator;
+    std::string text = ExpandPattern(LongTimeFormat(locale), [&](char c, std::size_t run) -> std::optional<std::string> {
+        const std::size_t width = run >= 2 ? 2 : 1;
+        switch (c) {
+        case 'H':
+            return Digits(hour, width);
+        case 'h':
+            return Digits(hour % 12 == 0 ? 12 : hour % 12, width);
+        case 'm':
+            return Digits(minute, width);
+        case 's':
+            return Digits(second, width);
+        case 't':
+            return designator;
+        case ':':
+            return Repeated(locale.timeSeparator, run);
+        default:
+            return std::nullopt;
+        }
+    });
+    // A locale without designators leaves no blank where one would stand.
     if (designator.empty()) {
-        return text;
+        const std::size_t first = text.find_first_not_of(' ');
+        const std::size_t last = text.find_last_not_of(' ');
+        text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
     }
-    return locale.designatorFirst ? designator + " " + text : text + " " + designator;
+    return text;
 }
 
 }  // namespace

@@ -154,5 +154,41 @@ TEST(DateTimeText, WritesTheLocaleShortDateAndTime)
     }
 }
 
+TEST(DateTimeText, PatternsKeepTheirLiteralText)
+{
+    const auto locale = [](std::string date, std::string dateSeparator, std::string time) {
+        LocaleFormat format;
+        format.shortDateFormat = std::move(date);
+        format.dateSeparator = std::move(dateSeparator);
+        format.longTimeFormat = std::move(time);
+        format.amDesignator = "am";
+        format.pmDesignator = "pm";
+        return format;
+    };
+    LocaleFormat noDesignators = locale("yyyy/MM/dd", "-", "h:mm:ss tt");
+    noDesignators.amDesignator = noDesignators.pmDesignator = "";
+    LocaleFormat dotTime = locale("d/M/yyyy", ".", "H:mm:ss");
+    dotTime.timeSeparator = ".";
+    const struct {
+        const char* name;
+        LocaleFormat locale;
+        const char* text;
+    } cases[] = {
+        {"separator after the last field", locale("yyyy/ MM/ dd/", ".", "H:mm:ss"), "2004. 03. 05. 14:07:08"},
+        {"quoted letters", locale("d/MM/yy 'r'/", ".", "HH 'h' mm 'min' ss 's'"), "5.03.04 r. 14 h 07 min 08 s"},
+        {"quoted field letters", locale("'day' d 'of' M", "/", "'at' H'h'mm"), "day 5 of 3 at 14h07"},
+        {"quotes", locale("d''M", "/", "H 'o''clock'"), "5'3 14 o'clock"},
+        {"unclosed quote", locale("d/M 'yy", "/", "H:mm:ss"), "5/3 yy 14:07:08"},
+        {"designator first, one-digit minutes", locale("d/M/yy", "/", "tt h m s"), "5/3/04 pm 2 7 8"},
+        {"no designators", noDesignators, "2004-03-05 2:07:08"},
+        {"time separator", dotTime, "5.3.2004 14.07.08"},
+        {"characters beyond ASCII", locale("yyyy\u5e74M\u6708d\u65e5", "/", "H\u6642mm\u5206ss\u79d2"),
+         "2004\u5e743\u67085\u65e5 14\u664207\u520608\u79d2"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(DateTimeText(March5th2004 + (14 * 3600 + 7 * 60 + 8) * Second, row.locale), row.text) << row.name;
+    }
+}
+
 }  // namespace
 }  // namespace varolis
