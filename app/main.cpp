@@ -1,8 +1,8 @@
 // The program's start: the command line (help, version, a missing display),
 // then the application object, its title, the main window Form1 placed on the
 // screen, and the message loop until that window closes.
-#include "InstallationSettings.h"
 #include "app/CommandLine.h"
+#include "app/Startup.h"
 #include "app/Unit1.h"
 #include "app/WindowPlacement.h"
 
@@ -19,9 +19,7 @@ int main(int argc, char** argv)
     // The program takes no arguments: Qt sees the program name only.
     int programNameOnly = 1;
     QApplication application(programNameOnly, argv);
-    QApplication::setApplicationName(QStringLiteral("Varolis"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Varolis"));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(varolis::installation::ApplicationId));
+    varolis::SetUpApplication();
     varolis::TForm1 form1;
     varolis::KeepOnScreen(form1);
     form1.show();
