@@ -163,7 +163,7 @@ std::string LongTimeFormat(const LocaleFormat& locale)
 std::string TimeText(std::int64_t hour, std::int64_t minute, std::int64_t second, const LocaleFormat& locale)
 {
     const std::string& designator = hour < 12 ? locale.amDesignator : locale.pmDesignator;
-    std::string text = ExpandPattern(LongTimeFormat(locale), [&](char c, std::size_t run) -> std::optional<std::string> {
+    const auto field = [&](char c, std::size_t run) -> std::optional<std::string> {
         const std::size_t width = run >= 2 ? 2 : 1;
         switch (c) {
         case 'H':
@@ -181,7 +181,8 @@ std::string TimeText(std::int64_t hour, std::int64_t minute, std::int64_t second
         default:
             return std::nullopt;
         }
-    });
+    };
+    std::string text = ExpandPattern(LongTimeFormat(locale), field);
     // A locale without designators leaves no blank where one would stand.
     if (designator.empty()) {
         const std::size_t first = text.find_first_not_of(' ');

@@ -262,7 +262,8 @@ void ExpectLines(const std::vector<Line>& actual, const std::vector<Line>& expec
         SCOPED_TRACE("line " + std::to_string(row + 1));
         const QString& text = expected[row].text;
         if (text.contains(u'*')) {
-            EXPECT_TRUE(Matches(actual[row].text, text)) << actual[row].text.toStdString() << " ~ " << text.toStdString();
+            EXPECT_TRUE(Matches(actual[row].text, text))
+                << actual[row].text.toStdString() << " ~ " << text.toStdString();
         } else {
             EXPECT_EQ(actual[row].text.toStdString(), text.toStdString());
         }
@@ -419,15 +420,17 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
         held.holdBetweenPieces = true;
         server->Serve("/varolis.signed", held);
     };
+    // A cancelled download keeps the progress it had made.
+    const QString cancelledDownload = u"Download : *% (* Ko/* Ko) — canceled"_s;
     const auto manifestRequested = [this](const Outcome&) { return server->Requests().size() == 1; };
     const auto downloading = [this](const Outcome& seen) {
         return seen.lines.size() == 5 && seen.lines[4].text.startsWith("Download : ") && server->Requests().size() == 2;
     };
     const Row rows[] = {
         {"no access to the server", [&] { InstallationUpdateSettings().manifestUrl = closedPort; }, {},
-         {{u"Contact update server : !NO ACCESS! — no answer from "_s + closedHost, 2}}, "Close", false, {}, {}},
+         {{u"Contact update server : !NO ACCESS! — no answer from "_s + closedHost, 2}}, u"Close"_s, false, {}, {}},
         {"manifest not on the server", [&] { InstallationUpdateSettings().manifestUrl = server->Url("/missing"); }, {},
-         {{u"Contact update server : !NO ACCESS! — HTTP 404"_s, 2}}, "Close", false, {}, {}},
+         {{u"Contact update server : !NO ACCESS! — HTTP 404"_s, 2}}, u"Close"_s, false, {}, {}},
         {"program not in the manifest", [&] { ServeManifest("Other", NewVersion, server->Url("/varolis.signed")); }, {},
          {{"Contact update server", 1}, {"No update version : varolis", 2}}, "Close", false, {}, {}},
         {"no update needed", [&] { ServeManifest(Program, OldVersion, server->Url("/varolis.signed")); }, {},
@@ -448,35 +451,36 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
         {"cancel during the manifest download", holdManifest, {QMessageBox::Ok, manifestRequested, {}},
          {{"Contact update server", 1}, {"No update version : varolis", 2}}, "Close", true, {}, {}},
         {"cancel during the file download", holdBuild, {QMessageBox::Ok, downloading, {}},
-         Then(UpToConfirmation, {{u"Download : *% (* Ko/* Ko) — canceled"_s, 2}}), "Close", true, {Confirmation}, {}},
+         Then(UpToConfirmation, {{cancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
         {"Esc during the file download", holdBuild,
          {QMessageBox::Ok, downloading, [](TFormInternetUpdate& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
-         Then(UpToConfirmation, {{u"Download : *% (* Ko/* Ko) — canceled"_s, 2}}), "Close", true, {Confirmation}, {}},
+         Then(UpToConfirmation, {{cancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
         {"close box during the manifest download", holdManifest,
          {QMessageBox::Ok, manifestRequested, [](TFormInternetUpdate& dialog) { dialog.close(); }},
-         {{"Contact update server", 1}, {"No update version : varolis", 2}}, "Close", true, {}, {}},
+         {{u"Contact update server"_s, 1}, {u"No update version : varolis"_s, 2}}, u"Close"_s, true, {}, {}},
         {"close box during the file download", holdBuild,
          {QMessageBox::Ok, downloading, [](TFormInternetUpdate& dialog) { dialog.close(); }},
-         Then(UpToConfirmation, {{u"Download : *% (* Ko/* Ko) — canceled"_s, 2}}), "Close", true, {Confirmation}, {}},
+         Then(UpToConfirmation, {{cancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
         {"file not on the server", [&] { ServeManifest(Program, NewVersion, server->Url("/missing")); }, {},
-         Then(UpToConfirmation, {{u"Download : HTTP 404"_s, 2}}), "Close", false, {Confirmation}, {}},
+         Then(UpToConfirmation, {{u"Download : HTTP 404"_s, 2}}), u"Close"_s, false, {Confirmation}, {}},
         {"a folder nobody can create files in, root included, is found before asking",
          [&] {
              target = "/proc/self/comm";
              ServeManifest("comm", NewVersion, server->Url("/varolis.signed"));
          },
          {},
-         {{"Contact update server", 1},
+         {{u"Contact update server"_s, 1},
           {u"Update version : comm "_s + Offered, 1},
           {u"Current version : comm ?.?.?.?"_s, 2},
           {u"Update comm  to "_s + Offered, 1},
           {u"Update files : the folder /proc/self is not writable"_s, 2}},
-         "Close", false, {}, {Program}},
+         u"Close"_s, false, {}, {Program}},
         {"file signed with another key", [&] { ServeBuild("signed-by-other-key.bin"); }, {},
-         Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), "Close", false,
+         Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), u"Close"_s, false,
          {Confirmation}, {}},
         {"another version than offered", [&] { ServeBuild("signed-newer.bin"); }, {},
-         Then(UpToConfirmation, {{u"Download : 100% (*) — refused (signed for another version)"_s, 2}}), "Close", false,
+         Then(UpToConfirmation, {{u"Download : 100% (*) — refused (signed for another version)"_s, 2}}),
+         u"Close"_s, false,
          {Confirmation}, {}},
         {"a link at the new path is not written through",
          [&] {
@@ -484,7 +488,8 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
              fs::create_symlink(folder / "outside", folder / "varolis.new");
              ServeBuild("signed-by-other-key.bin");
          },
-         {}, Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), "Close", false, {Confirmation},
+         {}, Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), u"Close"_s, false,
+         {Confirmation},
          {"outside"}},
         {"the old file cannot be kept",
          [&] {
