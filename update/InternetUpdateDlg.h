@@ -4,7 +4,9 @@
 // version offered for this program, read the executable's own version, compare,
 // ask for confirmation, download the new file beside the executable, check its
 // signature, swap the files, start the new executable and end the application.
-// The sequence stops at the first step that fails; Button1 then reads "Close".
+// The sequence stops at the first step that fails; Button1 then reads "Close",
+// and the failed line says why. Button1, Esc and closing the window while a
+// step runs all cancel.
 #pragma once
 
 #include "update/TagTree.h"

@@ -520,7 +520,7 @@ TEST_F(DownloadTest, ATargetThatCannotBeCreatedRaisesTheSystemsError)
     EXPECT_EQ(FolderEntries(), QStringList{"plain"});
 }
 
-TEST_F(DownloadTest, TheRequestCarriesTheUserAgentAndNoCacheBypass)
+TEST_F(DownloadTest, TheRequestCarriesTheUserAgentNoCacheBypassAndAsksForTheBodyUncompressed)
 {
     server.Serve("/file", LocalHttpServer::Body("x"));
 
@@ -531,6 +531,8 @@ TEST_F(DownloadTest, TheRequestCarriesTheUserAgentAndNoCacheBypass)
     EXPECT_EQ(requests[0].Header("User-Agent"), "Mozilla/4.0 (compatible)");
     EXPECT_EQ(requests[0].Header("Cache-Control"), std::nullopt);
     EXPECT_EQ(requests[0].Header("Pragma"), std::nullopt);
+    // The announced length then counts the bytes read.
+    EXPECT_EQ(requests[0].Header("Accept-Encoding"), "identity");
 }
 
 TEST_F(DownloadTest, AFailedTransferSaysWhy)
@@ -600,17 +602,6 @@ TEST_F(DownloadTest, AFailedTransferSaysWhy)
         EXPECT_EQ(result, c.reason.empty());
         EXPECT_EQ(used->FailureReason(), c.reason);
     }
-}
-
-TEST_F(DownloadTest, TheBodyIsAskedForWithoutCompression)
-{
-    server.Serve("/file", LocalHttpServer::Body("x"));
-
-    ASSERT_TRUE(ToStream(Url("/file")).result);
-
-    const auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].Header("Accept-Encoding"), "identity");
 }
 
 TEST_F(DownloadTest, RedirectsAreFollowed)
