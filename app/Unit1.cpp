@@ -124,9 +124,11 @@ QString SpokenCellName(const ColumnLayout& column, std::size_t columnIndex, std:
 
 }  // namespace
 
+// A single fixed border (thin on Windows too) whose title bar offers the
+// system menu, minimise and close, and nothing else.
 TForm1::TForm1(const LocaleFormat& locale, QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       Locale(locale)
 {
     InstallAccessibleInterfaces();
