@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -94,6 +95,29 @@ std::string FixedPoint(double value, int decimals, const std::string& separator)
     return text;
 }
 
+// The same text as FixedPoint for a whole count of at most 2^53 divided by
+// 1024^unit, without printing its binary fraction: the quotient and its
+// rounding come from integer division, which is all the progress line needs
+// for every block of a transfer.
+std::string WholeCountFixedPoint(std::uint64_t count, int unit, int decimals, const std::string& separator)
+{
+    const unsigned shift = 10u * static_cast<unsigned>(std::max(unit, 1));  // as DivisorOf
+    const std::uint64_t scale = decimals == 1 ? 10u : 100u;
+    // count < 2^53 and scale <= 100 < 2^7: the product stays below 2^60.
+    const std::uint64_t scaled = count * scale;
+    std::uint64_t places = scaled >> shift;
+    const std::uint64_t remainder = scaled - (places << shift);
+    if (shift > 0 && remainder >= (std::uint64_t{1} << (shift - 1))) {
+        ++places;  // half away from zero, on the exact quotient
+    }
+    std::string text = std::to_string(places / scale);
+    text += separator;
+    const std::string fraction = std::to_string(places % scale);
+    text.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    text += fraction;
+    return text;
+}
+
 }  // namespace
 
 std::string FormatByteSize(double count, const UnitTable& units, const LocaleFormat& locale)
@@ -107,6 +131,11 @@ std::string FormatByteSize(double count, const UnitTable& units, const LocaleFor
     const int decade = DecadeOf(count);
     const int unit = decade / 3;
     const int decimals = decade % 3 == 2 ? 1 : 2;
+    constexpr double LargestWholeCount = 9007199254740992.0;  // 2^53: every whole count below is exact
+    if (count >= 0.0 && count <= LargestWholeCount && std::floor(count) == count) {
+        return WholeCountFixedPoint(static_cast<std::uint64_t>(count), unit, decimals, locale.decimalSeparator) +=
+               units[static_cast<std::size_t>(unit)];
+    }
     return FixedPoint(count / DivisorOf(unit), decimals, locale.decimalSeparator) += units[static_cast<std::size_t>(unit)];
 }
 

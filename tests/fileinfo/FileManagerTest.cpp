@@ -42,6 +42,10 @@ constexpr SizeCase TransferCases[] = {
     {999999, "976,6 Ko"},
     {1000000, "0,95 Mo"},
     {1048576, "1,00 Mo"},
+    {1179647, "1,12 Mo"},  // just under the exact half 1.125 Mo
+    {1179648, "1,13 Mo"},  // 1.125 Mo exactly: away from zero
+    {20971520, "20,00 Mo"},
+    {110362624, "105,3 Mo"},  // 105.25 Mo exactly: one decimal in this decade, away from zero
     {1e9, "0,93 Go"},
     {2147483647, "2,00 Go"},
     {1e12, "0,91 To"},
