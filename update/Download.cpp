@@ -34,6 +34,13 @@ namespace varolis {
 namespace {
 
 constexpr qint64 BlockSize = 513;
+// What Qt may read ahead of the blocks. Its buffer is otherwise unbounded, and
+// the body then piles up in memory whenever the network outruns the blocks.
+constexpr qint64 ReplyBufferBytes = 256 * 1024;
+// Pending events are handled at most this often between blocks: a pass after
+// every one of the 41 000 blocks of a 20 MiB file costs more than the
+// transfer itself, while no one sees a pause of a millisecond or two.
+constexpr qint64 EventPassNanoseconds = 1'500'000;
 constexpr std::int64_t LinesMaxBytes = 1LL << 20;
 constexpr std::int64_t FileMaxBytes = 256LL << 20;
 constexpr int MaxRedirects = 10;
@@ -243,6 +250,66 @@ private:
     QElapsedTimer sinceRepaint_;
 };
 
+// The body as 513-byte blocks. Qt's buffer is capped, and Qt reads more from
+// the network only once its buffer has room again, so everything it holds is
+// taken into this staging buffer whenever the staging buffer holds less than a
+// block; a block is then cut from here. Waiting in Qt's buffer for a whole
+// block could wait forever once the cap falls in the middle of one.
+class BlockStage {
+public:
+    explicit BlockStage(QNetworkReply& reply) : reply_(reply) {}
+
+    // A whole block is staged, or the body has ended and what is left is staged.
+    bool Ready()
+    {
+        Pull();
+        return Staged() >= BlockSize || (reply_.isFinished() && reply_.bytesAvailable() == 0);
+    }
+    // Bytes received but not yet cut into blocks, here and in Qt's buffer.
+    qint64 Pending() const { return Staged() + reply_.bytesAvailable(); }
+    // Copies the next block (whole, or the last part of the body) to `block`;
+    // returns its size, 0 once the body is used up.
+    qint64 TakeBlock(char* block)
+    {
+        const qint64 count = std::min(Staged(), BlockSize);
+        std::copy_n(staged_.constData() + start_, count, block);
+        start_ += count;
+        return count;
+    }
+
+private:
+    qint64 Staged() const { return staged_.size() - start_; }
+    void Pull()
+    {
+        if (Staged() >= BlockSize || reply_.bytesAvailable() == 0)
+            return;
+        staged_.remove(0, start_);
+        start_ = 0;
+        staged_.append(reply_.readAll());
+    }
+
+    QNetworkReply& reply_;
+    QByteArray staged_;
+    qint64 start_ = 0;
+};
+
+// Handles pending events when the last pass lies at least EventPassNanoseconds
+// back, or at once when asked to.
+class EventPass {
+public:
+    EventPass() { sincePass_.start(); }
+    void operator()(bool now = false)
+    {
+        if (now || sincePass_.nsecsElapsed() >= EventPassNanoseconds) {
+            QCoreApplication::processEvents();
+            sincePass_.restart();
+        }
+    }
+
+private:
+    QElapsedTimer sincePass_;
+};
+
 bool IsRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -362,6 +429,7 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaxRedirects);
     const ReplyHandle reply(manager.get(request));
+    reply->setReadBufferSize(ReplyBufferBytes);
 
     // Opened: the headers of the final response are in (redirects are
     // followed inside the reply), or the reply ended without them.
@@ -405,16 +473,19 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
     std::int64_t received = 0;
     const ProgressLine progressLine(announced, locale_);
     FramePacedList list(progress);
-    const auto blockReady = [&reply] { return reply->bytesAvailable() >= BlockSize || reply->isFinished(); };
-    // Pending events are handled before the first block and after every
-    // block; the pass after a block is also the pass before the next one.
-    QCoreApplication::processEvents();
+    BlockStage stage(*reply);
+    EventPass eventPass;
+    // Events are handled before the first block and between blocks (the pass
+    // after a block is also the pass before the next one), at most once per
+    // EventPassNanoseconds while blocks are at hand; when the next block has
+    // yet to arrive, the wait handles them anyway.
+    eventPass(true);
     for (;;) {
         if (cancelled_)
             return true;
-        if (!blockReady())
+        if (!stage.Ready())
             list.BeforeWait();
-        switch (AwaitReply(*reply, blockReady, stallTimeout_, &cancelled_)) {
+        switch (AwaitReply(*reply, [&stage] { return stage.Ready(); }, stallTimeout_, &cancelled_)) {
         case WaitEnd::Ready:
             break;
         case WaitEnd::Stalled:
@@ -422,12 +493,12 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
         case WaitEnd::Cancelled:
             return true;
         }
-        // Qt reads ahead of the blocks into its own buffer; counting what it
-        // holds stops an oversized body before it fills the memory.
-        if (received + reply->bytesAvailable() > maxBytes)
+        // Counting what is received but not yet written stops an oversized
+        // body before it reaches the target.
+        if (received + stage.Pending() > maxBytes)
             return Fail(tooLarge);
         std::array<char, BlockSize> block{};
-        const qint64 count = std::max<qint64>(reply->read(block.data(), BlockSize), 0);
+        const qint64 count = stage.TakeBlock(block.data());
         if (count > 0 && stream.write(block.data(), count) != count)
             return Fail("cannot store the data");
         received += count;
@@ -435,10 +506,11 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
             progress->setText(0, progressLine(received));
             list.AfterBlock();
         }
-        QCoreApplication::processEvents();
         if (count == 0)
             break;
+        eventPass();
     }
+    eventPass(true);
     if (reply->error() != QNetworkReply::NoError || received < announced)
         return Fail(StoppedSending);
     return true;

@@ -454,6 +454,26 @@ TEST_F(DownloadTest, AServerThatFallsSilentFailsAfterTheStallTimeout)
     }
 }
 
+TEST_F(DownloadTest, ABodyLargerThanWhatQtReadsAheadArrivesWholeInFullBlocks)
+{
+    // Bytes that differ from block to block, so a lost, doubled or reordered
+    // piece shows; sizes on both sides of a megabyte and past the read-ahead.
+    for (const std::size_t size : {(1u << 20) + 4, (3u << 20) + 1}) {
+        SCOPED_TRACE(size);
+        std::string body(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            body[i] = static_cast<char>((i * 7 + i / 513) & 0xff);
+        server.Serve("/large", LocalHttpServer::Body(body));
+        row->written.clear();
+
+        EXPECT_TRUE(download.DownloadToFile(Url("/large"), Target(), row));
+
+        EXPECT_TRUE(Content(Target()) == body) << Content(Target()).size() << " bytes written";
+        // One line per 513-byte block, the last block shorter, then the empty read.
+        EXPECT_EQ(row->written.size(), (size + 512) / 513 + 1);
+    }
+}
+
 TEST_F(DownloadTest, FileReplacesAnExistingFileEntirely)
 {
     Write(Target(), std::string(5000, 'o'));
