@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace varolis {
@@ -148,6 +149,14 @@ void TAPropos::SetCanUpdate(bool canUpdate)
     canUpdate_ = canUpdate;
     if (About != nullptr) {
         About->SetUpdateOffered(canUpdate_);
+    }
+}
+
+void TAPropos::SetUpdateAction(UpdateAction action)
+{
+    updateAction_ = std::move(action);
+    if (About != nullptr) {
+        About->SetUpdateAction(updateAction_);
     }
 }
 

@@ -5,6 +5,8 @@
 // date and size.
 #pragma once
 
+#include "about/UpdateAction.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -35,6 +37,8 @@ public:
     bool CanUpdate() const { return canUpdate_; }
     // Takes effect the next time the dialog is shown.
     void SetCanUpdate(bool canUpdate);
+    // What the dialog's "Internet Update" button opens; handed on to the dialog.
+    void SetUpdateAction(UpdateAction action);
 
     // Fills the dialog from the file named by Filename and shows it modally,
     // returning when it closes. Shows nothing when the owner is not a window,
@@ -46,6 +50,7 @@ private:
     QPointer<QObject> owner_;
     QString filename_;
     bool canUpdate_ = false;
+    UpdateAction updateAction_;
     std::unique_ptr<TAbout> createdDialog_;  // freed with the component
 };
 

@@ -4,13 +4,14 @@
 #include "platform/LayoutFont.h"
 #include "platform/ScreenPicture.h"
 #include "platform/ShellOpen.h"
-#include "update/InternetUpdateDlg.h"
 
 #include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include <utility>
 
 namespace varolis {
 namespace {
@@ -141,7 +142,9 @@ void TAbout::URLLink1Click()
 
 void TAbout::UpdateButtonClick()
 {
-    ShowInternetUpdate(this, path_);
+    if (updateAction_) {
+        updateAction_(this, path_);
+    }
 }
 
 void TAbout::SetPath(const QString& path)
@@ -152,6 +155,11 @@ void TAbout::SetPath(const QString& path)
 void TAbout::SetUpdateOffered(bool offered)
 {
     updateOffered_ = offered;
+}
+
+void TAbout::SetUpdateAction(UpdateAction action)
+{
+    updateAction_ = std::move(action);
 }
 
 void TAbout::showEvent(QShowEvent* event)

@@ -5,6 +5,8 @@
 // dialog itself only lays out its controls and handles its own events.
 #pragma once
 
+#include "about/UpdateAction.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -53,6 +55,7 @@ public:
     void SetPath(const QString& path);
     bool UpdateOffered() const { return updateOffered_; }
     void SetUpdateOffered(bool offered);
+    void SetUpdateAction(UpdateAction action);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -61,6 +64,7 @@ protected:
 private:
     QString path_;
     bool updateOffered_ = false;
+    UpdateAction updateAction_;
 };
 
 }  // namespace varolis

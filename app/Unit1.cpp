@@ -24,6 +24,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace varolis {
 namespace {
@@ -126,7 +127,7 @@ QString SpokenCellName(const ColumnLayout& column, std::size_t columnIndex, std:
 
 // A single fixed border (thin on Windows too) whose title bar offers the
 // system menu, minimise and close, and nothing else.
-TForm1::TForm1(const LocaleFormat& locale, QWidget* owner)
+TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAction)
     : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       Locale(locale)
@@ -210,6 +211,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner)
     APropos1 = new TAPropos(this);
     APropos1->setObjectName(QStringLiteral("APropos1"));
     APropos1->SetCanUpdate(installation::CanUpdate);
+    APropos1->SetUpdateAction(std::move(updateAction));
 
     FormCreate();
     CreateActions();

@@ -7,6 +7,7 @@
 // reach, and a context menu copies the value or the colours.
 #pragma once
 
+#include "about/UpdateAction.h"
 #include "app/ResistorBands.h"
 #include "platform/DesktopLocale.h"
 #include "platform/LocaleFormat.h"
@@ -35,8 +36,11 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    // The value text follows the given regional settings (the desktop's by default).
-    explicit TForm1(const LocaleFormat& locale = DesktopLocale(), QWidget* owner = nullptr);
+    // The value text follows the given regional settings (the desktop's by
+    // default). `updateAction` is what the About box's "Internet Update"
+    // button opens, in a program built with the update.
+    explicit TForm1(const LocaleFormat& locale = DesktopLocale(), QWidget* owner = nullptr,
+                    UpdateAction updateAction = {});
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

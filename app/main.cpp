@@ -1,10 +1,16 @@
 // The program's start: the command line (help, version, a missing display),
 // then the application object, its title, the main window Form1 placed on the
-// screen, and the message loop until that window closes.
+// screen, and the message loop until that window closes. A program built with
+// the update (VAROLIS_CAN_UPDATE) hands the About box the update dialog;
+// without it the program does not link the update at all.
 #include "app/CommandLine.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "app/WindowPlacement.h"
+
+#ifdef VAROLIS_UPDATE_BUILT_IN
+#include "update/InternetUpdateDlg.h"
+#endif
 
 #include <QApplication>
 
@@ -20,7 +26,11 @@ int main(int argc, char** argv)
     int programNameOnly = 1;
     QApplication application(programNameOnly, argv);
     varolis::SetUpApplication();
+#ifdef VAROLIS_UPDATE_BUILT_IN
+    varolis::TForm1 form1(varolis::DesktopLocale(), nullptr, &varolis::ShowInternetUpdate);
+#else
     varolis::TForm1 form1;
+#endif
     varolis::KeepOnScreen(form1);
     form1.show();
     return QApplication::exec();

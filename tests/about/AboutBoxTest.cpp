@@ -468,6 +468,7 @@ TEST_F(AboutBoxTest, TheUpdateButtonOpensTheUpdateDialogForTheDescribedFile)
     const UpdateSettings installed = InstallationUpdateSettings();
     InstallationUpdateSettings().manifestUrl = "http://127.0.0.1:9/Update.xml";  // in case the sequence ever ran
     component->setProperty("CanUpdate", true);
+    component->SetUpdateAction(&ShowInternetUpdate);  // as the program built with the update does
     bool updateShown = false;
     QString target;
     QWidget* owner = nullptr;
@@ -553,6 +554,36 @@ TEST(AboutFromMainWindow, TheComponentCarriesItsLayoutName)
     const auto* component = form.findChild<TAPropos*>(u"APropos1"_s, Qt::FindDirectChildrenOnly);
     ASSERT_NE(component, nullptr);
     EXPECT_FALSE(component->property("CanUpdate").toBool());
+}
+
+TEST_F(AboutBoxTest, TheUpdateButtonRunsTheActionLastHandedOverAndNothingWithoutOne)
+{
+    component->setProperty("CanUpdate", true);
+    std::vector<std::pair<QWidget*, QString>> runs;
+    Open(full, [&](TAbout& dialog) { QTest::mouseClick(dialog.UpdateButton, Qt::LeftButton); });
+    EXPECT_TRUE(runs.empty());
+
+    component->SetUpdateAction([&](QWidget* owner, const QString& path) { runs.emplace_back(owner, path); });
+    Open(sound, [&](TAbout& dialog) { QTest::mouseClick(dialog.UpdateButton, Qt::LeftButton); });
+    const std::vector<std::pair<QWidget*, QString>> expected{{About, sound}};
+    EXPECT_EQ(runs, expected);
+}
+
+TEST(AboutFromMainWindow, TheMainWindowHandsItsUpdateActionToTheAboutBox)
+{
+    std::vector<QString> updated;
+    TForm1 form(DesktopLocale(), nullptr, [&](QWidget*, const QString& path) { updated.push_back(path); });
+    About->SetUpdateOffered(true);  // as CanUpdate in a program built with the update
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QTest::mouseClick(About->UpdateButton, Qt::LeftButton);
+        About->close();
+    });
+    closer.start(0);
+    QTest::mouseClick(form.findChild<TLabel*>(QStringLiteral("Label7")), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(300, 5));
+    EXPECT_EQ(updated, std::vector<QString>{QCoreApplication::applicationFilePath()});
 }
 
 TEST(AboutFromMainWindow, TheAboutLinkDescribesTheRunningProgramAndKeepsTheBands)
