@@ -1,6 +1,9 @@
 #include "platform/LayoutFont.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+
+#include <algorithm>
 
 #include <array>
 
@@ -28,6 +31,17 @@ QString Text(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The installed family names, read once: the first one of a face's list
+// that is installed is set as the font's only family. Left to match a list
+// that starts with a face this platform lacks, Qt asks fontconfig to resolve
+// that name for every font, which costs more at start-up than the window's
+// own code; the face it settles on is the same installed one.
+const QStringList& InstalledFamilies()
+{
+    static const QStringList families = QFontDatabase::families();
+    return families;
+}
+
 }  // namespace
 
 QFont LayoutFont(std::string_view face, int pixelHeight, bool bold)
@@ -42,7 +56,15 @@ QFont LayoutFont(std::string_view face, int pixelHeight, bool bold)
             font.setStretch(entry.stretch);
         }
     }
-    font.setFamilies(families);
+    const QStringList& installed = InstalledFamilies();
+    const auto first = std::find_if(families.cbegin(), families.cend(), [&installed](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    });
+    if (first != families.cend()) {
+        font.setFamily(*first);
+    } else {
+        font.setFamilies(families);
+    }
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     return font;

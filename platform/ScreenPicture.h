@@ -2,7 +2,8 @@
 // twice-as-large drawing "name@2x.png" beside it. On a screen with more than one
 // device pixel per layout pixel the larger drawing is shown, at the same layout
 // size, so that pictures stay sharp when the desktop scales the windows. Used
-// for the bitmaps of the windows (the About box's banner and logo).
+// for the bitmaps of the windows (the About box's banner and logo), which are
+// PNG files and are read as such, without asking Qt's image plugins.
 #pragma once
 
 #include <QPixmap>
