@@ -13,6 +13,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSaveFile>
+#include <QSslError>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -141,15 +142,21 @@ std::string HostAndPort(const QUrl& address)
     return address.host().toStdString() + ":" + std::to_string(port);
 }
 
-// Why a request ended without an answer to read.
-std::string NoAnswerReason(const QNetworkReply& reply)
+// Why a request ended without an answer to read. `certificateFault` is the
+// first fault the TLS layer found in the server's certificate, if any.
+std::string NoAnswerReason(const QNetworkReply& reply, const QString& certificateFault)
 {
     const QUrl address = reply.url();
     switch (reply.error()) {
     case QNetworkReply::HostNotFoundError:
         return "unknown host " + address.host().toStdString();
     case QNetworkReply::SslHandshakeFailedError:
-        return "no secure connection to " + HostAndPort(address);
+        return "no secure connection to " + HostAndPort(address) +
+               (certificateFault.isEmpty() ? std::string() : ": " + certificateFault.toStdString());
+    case QNetworkReply::InsecureRedirectError:
+        return "redirect from https to http refused";
+    case QNetworkReply::TooManyRedirectsError:
+        return "too many redirects";
     default:
         return "no answer from " + HostAndPort(address);
     }
@@ -430,6 +437,13 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
     request.setMaximumRedirectsAllowed(MaxRedirects);
     const ReplyHandle reply(manager.get(request));
     reply->setReadBufferSize(ReplyBufferBytes);
+    // Certificate faults are never ignored: they end the handshake, and the
+    // first one names the failure.
+    QString certificateFault;
+    QObject::connect(reply.get(), &QNetworkReply::sslErrors, [&certificateFault](const QList<QSslError>& errors) {
+        if (certificateFault.isEmpty() && !errors.isEmpty())
+            certificateFault = errors.first().errorString();
+    });
 
     // Opened: the headers of the final response are in (redirects are
     // followed inside the reply), or the reply ended without them.
@@ -449,8 +463,9 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
     case WaitEnd::Cancelled:
         return true;
     }
-    if (!status().isValid())
-        return Fail(NoAnswerReason(*reply));
+    // A redirect that ends the reply was not followed: too many, or from https to http.
+    if (!status().isValid() || IsRedirect(status().toInt()))
+        return Fail(NoAnswerReason(*reply, certificateFault));
     const int code = status().toInt();
     if (code < 200 || code > 299)
         return Fail("HTTP " + std::to_string(code));

@@ -1,9 +1,13 @@
 #include "tests/support/LocalHttpServer.h"
 
 #include <httplib.h>
+#include <openssl/bio.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace varolis::test {
 
@@ -13,6 +17,25 @@ bool SameName(std::string_view a, std::string_view b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// A TLS server presenting the identity; an identity OpenSSL cannot read leaves
+// the server unable to start, which the constructor reports.
+std::unique_ptr<httplib::Server> TlsServer(const TlsIdentity& tls)
+{
+    return std::make_unique<httplib::SSLServer>([tls](SSL_CTX& context) {
+        BIO* certificateText = BIO_new_mem_buf(tls.certificatePem.data(), static_cast<int>(tls.certificatePem.size()));
+        BIO* keyText = BIO_new_mem_buf(tls.keyPem.data(), static_cast<int>(tls.keyPem.size()));
+        X509* certificate = PEM_read_bio_X509(certificateText, nullptr, nullptr, nullptr);
+        EVP_PKEY* key = PEM_read_bio_PrivateKey(keyText, nullptr, nullptr, nullptr);
+        const bool ok = certificate != nullptr && key != nullptr && SSL_CTX_use_certificate(&context, certificate) == 1 &&
+                        SSL_CTX_use_PrivateKey(&context, key) == 1;
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+        BIO_free(certificateText);
+        BIO_free(keyText);
+        return ok;
     });
 }
 
@@ -34,8 +57,17 @@ LocalHttpServer::Reply LocalHttpServer::Body(std::string body)
     return reply;
 }
 
-LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>())
+LocalHttpServer::LocalHttpServer() : LocalHttpServer(std::make_unique<httplib::Server>()) {}
+
+LocalHttpServer::LocalHttpServer(const TlsIdentity& tls) : LocalHttpServer(TlsServer(tls))
 {
+    tls_ = true;
+}
+
+LocalHttpServer::LocalHttpServer(std::unique_ptr<httplib::Server> server) : server_(std::move(server))
+{
+    if (!server_->is_valid())
+        throw std::runtime_error("LocalHttpServer: the TLS identity cannot be used");
     // One request per connection: the connection ends with the body, so a
     // client without a usable length still sees where the body stops, and no
     // handler thread lingers on an idle connection when the server stops.
@@ -133,7 +165,7 @@ void LocalHttpServer::Stop()
 
 std::string LocalHttpServer::Url(std::string_view path) const
 {
-    return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+    return (tls_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port_) + std::string(path);
 }
 
 std::vector<LocalHttpServer::Request> LocalHttpServer::Requests() const

@@ -13,6 +13,9 @@
 //     ... client reads "http://127.0.0.1:<port>/slow" (server.Url("/slow")) ...
 //     server.Release();                              // lets the held piece go
 //
+// Given a certificate and its key, the server speaks HTTPS instead
+// (tests/support/TestCertificates.h makes them).
+//
 // A path that was not served answers 404 with an empty body. Each connection
 // carries one request and closes after the body, so a reply without a
 // Content-Length still ends. Every request is recorded (path and headers)
@@ -38,6 +41,12 @@ class Server;
 }
 
 namespace varolis::test {
+
+// A server's certificate and private key, as PEM text.
+struct TlsIdentity {
+    std::string certificatePem;
+    std::string keyPem;
+};
 
 class LocalHttpServer {
 public:
@@ -72,8 +81,10 @@ public:
     // A 200 reply with the whole body in one piece and its true Content-Length.
     static Reply Body(std::string body);
 
-    // Binds 127.0.0.1 on a free port and starts answering.
+    // Binds 127.0.0.1 on a free port and starts answering: HTTP, or HTTPS
+    // with `tls`.
     LocalHttpServer();
+    explicit LocalHttpServer(const TlsIdentity& tls);
     ~LocalHttpServer();
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
@@ -88,7 +99,7 @@ public:
     void Stop();
 
     int Port() const { return port_; }
-    // "http://127.0.0.1:<port>" + path.
+    // "http://127.0.0.1:<port>" + path ("https://" for a TLS server).
     std::string Url(std::string_view path) const;
     // Every request received so far, oldest first.
     std::vector<Request> Requests() const;
@@ -97,7 +108,10 @@ private:
     // Waits for one released hold; false when the server is stopping.
     bool AwaitRelease();
 
+    explicit LocalHttpServer(std::unique_ptr<httplib::Server> server);
+
     std::unique_ptr<httplib::Server> server_;
+    bool tls_ = false;
     std::thread thread_;
     int port_ = 0;
 

@@ -1,0 +1,159 @@
+// Transfers over HTTPS against a TLS server on 127.0.0.1 whose certificates the
+// test makes: a server whose certificate leads to an authority the test adds
+// to Qt's default TLS configuration works like a plain one; any certificate
+// fault fails the transfer, with the fault named; https never leads to http.
+#include "update/Download.h"
+
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TestCertificates.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable failure messages for the progress lines.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace varolis {
+namespace {
+
+using test::LocalHttpServer;
+using test::TestCertificates;
+
+// The test's authority is trusted for the length of one test, through Qt's
+// default TLS configuration, which every new request starts from.
+class DownloadTlsTest : public testing::Test {
+protected:
+    DownloadTlsTest() : system_(QSslConfiguration::defaultConfiguration())
+    {
+        QSslConfiguration trusting = system_;
+        trusting.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(certificates.AuthorityPem())));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        LocaleFormat locale;
+        locale.decimalSeparator = ",";
+        download.SetLocale(locale);
+    }
+    ~DownloadTlsTest() override { QSslConfiguration::setDefaultConfiguration(system_); }
+
+    static QString Url(const LocalHttpServer& server, std::string_view path)
+    {
+        return QString::fromStdString(server.Url(path));
+    }
+
+    const TestCertificates certificates;
+    bool cancelled = false;
+    Download download{cancelled};
+    QTemporaryDir folder;
+
+private:
+    QSslConfiguration system_;
+};
+
+TEST_F(DownloadTlsTest, AServerCertifiedByATrustedAuthorityServesManifestAndFile)
+{
+    LocalHttpServer server(certificates.Server(TestCertificates::Sound));
+    ASSERT_EQ(server.Url("/").rfind("https://", 0), 0u);
+    server.Serve("/Update.xml", LocalHttpServer::Body("<TERVANE>\r\n</TERVANE>"));
+    const std::string body(1000, 'x');
+    server.Serve("/varolis", LocalHttpServer::Body(body));
+
+    std::vector<std::string> lines;
+    EXPECT_TRUE(download.DownloadToStrings(Url(server, "/Update.xml"), lines, nullptr))
+        << download.FailureReason();
+    EXPECT_EQ(lines, (std::vector<std::string>{"<TERVANE>", "</TERVANE>"}));
+
+    QTreeWidget list;
+    auto* row = new QTreeWidgetItem(&list);
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("varolis.new"));
+    EXPECT_TRUE(download.DownloadToFile(Url(server, "/varolis"), target, row));
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), body);
+    EXPECT_EQ(row->text(0), QStringLiteral("Download : 100% (0,98 Ko/0,98 Ko)"));
+}
+
+TEST_F(DownloadTlsTest, CancelStopsAnHttpsTransferAndWritesNoFile)
+{
+    LocalHttpServer server(certificates.Server(TestCertificates::Sound));
+    LocalHttpServer::Reply reply = LocalHttpServer::Body(std::string(2000, 'c'));
+    reply.pieces = {std::string(1000, 'c'), std::string(1000, 'c')};
+    reply.holdBetweenPieces = true;
+    server.Serve("/varolis", reply);
+    QTreeWidget list;
+    auto* row = new QTreeWidgetItem(&list);
+    QObject::connect(&list, &QTreeWidget::itemChanged, [&] {
+        cancelled = true;  // after the first block
+        server.Release();
+    });
+
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("varolis.new"));
+    EXPECT_TRUE(download.DownloadToFile(Url(server, "/varolis"), target, row));
+    EXPECT_EQ(row->text(0), QStringLiteral("Download : 26% (0,5 Ko/1,95 Ko)"));
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(DownloadTlsTest, ACertificateFaultFailsTheTransferAndNamesTheFault)
+{
+    struct Row {
+        const char* what;
+        TestCertificates::Kind kind;
+        const char* named;  // in the reason, as the TLS layer names the fault
+    };
+    const Row rows[] = {
+        {"self-signed", TestCertificates::SelfSigned, "self-signed"},
+        {"expired", TestCertificates::Expired, "expired"},
+        {"issued for another host", TestCertificates::WrongHost, "host name"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        LocalHttpServer server(certificates.Server(row.kind));
+        server.Serve("/Update.xml", LocalHttpServer::Body("<TERVANE/>"));
+        std::vector<std::string> lines{"kept"};
+
+        EXPECT_FALSE(download.DownloadToStrings(Url(server, "/Update.xml"), lines, nullptr));
+
+        EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+        EXPECT_TRUE(QString::fromStdString(download.FailureReason()).contains(QLatin1StringView(row.named),
+                                                                             Qt::CaseInsensitive))
+            << download.FailureReason();
+        EXPECT_TRUE(server.Requests().empty()) << "no request may pass a refused handshake";
+    }
+}
+
+TEST_F(DownloadTlsTest, ARedirectFromHttpsToHttpIsRefused)
+{
+    LocalHttpServer plain;
+    plain.Serve("/Update.xml", LocalHttpServer::Body("<TERVANE/>"));
+    LocalHttpServer secure(certificates.Server(TestCertificates::Sound));
+    LocalHttpServer::Reply redirect;
+    redirect.status = 302;
+    redirect.contentLength = "0";
+    redirect.headers = {{"Location", plain.Url("/Update.xml")}};
+    secure.Serve("/Update.xml", redirect);
+    std::vector<std::string> lines{"kept"};
+
+    EXPECT_FALSE(download.DownloadToStrings(Url(secure, "/Update.xml"), lines, nullptr));
+    EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+    EXPECT_EQ(download.FailureReason(), "redirect from https to http refused");
+    EXPECT_TRUE(plain.Requests().empty());
+    EXPECT_EQ(secure.Requests().size(), 1u);
+}
+
+}  // namespace
+}  // namespace varolis
