@@ -17,6 +17,6 @@ int main(int, char** argv)
     component->SetFilename(QCoreApplication::applicationFilePath());
     varolis::bench::AfterFirstPaint(*varolis::About, [] { varolis::About->close(); });
     component->OpenDlg();
-    varolis::bench::PrintSize(*varolis::About);
+    varolis::bench::PrintLayout(*varolis::About);
     return 0;
 }

@@ -18,6 +18,6 @@ int main(int argc, char** argv)
     varolis::bench::AfterFirstPaint(window, [] { QApplication::quit(); });
     window.show();
     const int result = QApplication::exec();
-    varolis::bench::PrintSize(window);
+    varolis::bench::PrintLayout(window);
     return result;
 }

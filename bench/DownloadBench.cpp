@@ -1,41 +1,63 @@
 // The update's file transfer: Download::DownloadToFile of a 20 MiB file from a
-// server on 127.0.0.1, with its progress line in a shown list as in the
-// update dialog, against curl fetching the same address to /dev/null. Then,
-// in runs of their own, the longest time the event loop goes without a turn
-// during the same call (a 0 ms timer notes every turn), the final commit of
-// the file included.
+// server on 127.0.0.1, with its progress line in a shown list as in the update
+// dialog, against two floors that write the same file and sync it to disk as
+// the transfer does: a Qt transfer in its plainest form (a readyRead handler
+// that copies 64 KiB pieces into a QSaveFile, committed at the end) and curl
+// writing the file, followed by an fsync of it. Then, in runs of their own,
+// the longest time the event loop goes without a turn during the same call
+// (a 0 ms timer notes every turn), the final commit of the file included.
+//
+//     bench_download            the timings above, as result lines
+//     bench_download rss MIB    one transfer of MIB MiB (0: none) and exit, for
+//                               the runner's comparison of peak memory
+#include "bench/LoopbackServer.h"
 #include "bench/Measure.h"
 #include "bench/Spawn.h"
-#include "bench/LoopbackServer.h"
 #include "update/Download.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
+#include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
+#include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace varolis::bench {
 namespace {
 
-constexpr std::size_t FileBytes = 20u << 20;
-constexpr int Pairs = 5;
+constexpr std::size_t MiB = 1u << 20;
+constexpr std::size_t FileBytes = 20 * MiB;
+constexpr int Pairs = 15;
 constexpr int ResponsivenessRuns = 3;
 
-std::string Body()
+// The server's body repeats this pattern; random bytes, so nothing on the
+// way can make the transfer cheaper by compressing it.
+std::string Pattern()
 {
-    std::string body(FileBytes, '\0');
+    std::string pattern(MiB, '\0');
     std::mt19937 random(7);
-    std::generate(body.begin(), body.end(), [&random] { return static_cast<char>(random()); });
-    return body;
+    std::generate(pattern.begin(), pattern.end(), [&random] { return static_cast<char>(random()); });
+    return pattern;
 }
 
 // The update dialog's list of steps, the transfer's status row last.
@@ -61,6 +83,55 @@ private:
     QTreeWidgetItem* row_ = nullptr;
 };
 
+// The Qt floor: what any Qt program must do to fetch the file and keep it.
+bool QtFloor(const QString& url, const QString& target)
+{
+    QNetworkAccessManager manager;
+    const std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(url))));
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    std::array<char, 64 * 1024> piece{};
+    const auto copy = [&] {
+        while (reply->bytesAvailable() > 0) {
+            const qint64 count = reply->read(piece.data(), piece.size());
+            if (count <= 0 || file.write(piece.data(), count) != count) {
+                return;
+            }
+        }
+    };
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, copy);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished()) {
+        loop.exec();
+    }
+    copy();
+    return reply->error() == QNetworkReply::NoError && file.commit();
+}
+
+// curl writing the file, then the file synced to disk as a commit does.
+double CurlWithSync(const std::string& url, const std::string& target, bool& whole)
+{
+    const ProcessRun run = RunProcess({"curl", "-s", "-o", target, url});
+    const double sync = Seconds([&] {
+        const int file = open(target.c_str(), O_RDONLY);
+        whole = whole && file >= 0 && fsync(file) == 0;
+        if (file >= 0) {
+            close(file);
+        }
+    });
+    whole = whole && run.exitCode == 0;
+    return run.seconds + sync;
+}
+
+std::string Detail(const std::vector<std::pair<double, double>>& pairs, const char* floor)
+{
+    return Format("%.0f ms", MedianOf(pairs, true) * 1e3) + " vs " + Format("%.0f ms", MedianOf(pairs, false) * 1e3) +
+           " (" + floor + "), 20 MiB, " + std::to_string(Pairs) + " pairs, min " + Format("%.2fx", MinRatio(pairs));
+}
+
 }  // namespace
 }  // namespace varolis::bench
 
@@ -68,9 +139,12 @@ int main(int argc, char** argv)
 {
     using namespace varolis;
     using namespace varolis::bench;
-    QApplication application(argc, argv);
-    const LoopbackServer server(Body());
-    const std::string url = server.Url();
+    const bool rssRun = argc == 3 && std::string_view(argv[1]) == "rss";
+    int programNameOnly = 1;
+    QApplication application(programNameOnly, argv);
+    const std::size_t size = rssRun ? std::strtoul(argv[2], nullptr, 10) * MiB : FileBytes;
+    const LoopbackServer server(Pattern(), size);
+    const QString url = QString::fromStdString(server.Url());
     QTemporaryDir folder;
     const QString target = QDir(folder.path()).filePath(QStringLiteral("Varolis.exe"));
     StatusList status;
@@ -79,16 +153,22 @@ int main(int argc, char** argv)
 
     const auto download = [&] {
         Download transfer(cancelled);
-        whole = transfer.DownloadToFile(QString::fromStdString(url), target, status.Row()) && whole &&
-                QFileInfo(target).size() == static_cast<qint64>(FileBytes);
+        whole = transfer.DownloadToFile(url, target, status.Row()) && whole &&
+                QFileInfo(target).size() == static_cast<qint64>(size);
     };
-    const auto pairs = RunPairs<double>(
-        Pairs, [&] { return Seconds(download); },
-        [&] {
-            const ProcessRun run = RunProcess({"curl", "-s", "-o", "/dev/null", url});
-            whole = whole && run.exitCode == 0;
-            return run.seconds;
-        });
+    if (rssRun) {
+        if (size > 0) {
+            download();
+        }
+        return whole ? 0 : 1;
+    }
+
+    const auto measured = [&] { return Seconds(download); };
+    const auto qtPairs = RunPairs<double>(Pairs, measured, [&] {
+        return Seconds([&] { whole = QtFloor(url, target) && whole; });
+    });
+    const auto curlPairs = RunPairs<double>(
+        Pairs, measured, [&] { return CurlWithSync(server.Url(), target.toStdString(), whole); });
 
     // The last gap runs from the last turn to the return of the call: it
     // holds the end of the transfer and the commit of the file (its data
@@ -118,9 +198,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "download bench: a transfer failed\n");
         return 1;
     }
-    PrintResult("download", MedianRatio(pairs),
-                Format("%.0f ms", MedianOf(pairs, true) * 1e3) + " vs " +
-                    Format("%.0f ms", MedianOf(pairs, false) * 1e3) + " (curl), 20 MiB");
+    PrintResult("download-qt", MedianRatio(qtPairs), Detail(qtPairs, "Qt readyRead into QSaveFile"));
+    PrintResult("download-curl", MedianRatio(curlPairs), Detail(curlPairs, "curl -o, then fsync"));
     PrintResult("responsiveness", longestGap,
                 Format("%.1f ms", longestBeforeEnd) + " while blocks arrive, " + Format("%.1f ms", longestEnd) +
                     " at the end (commit of the file), worst of " + std::to_string(ResponsivenessRuns) +

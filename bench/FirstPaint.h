@@ -13,8 +13,12 @@ namespace varolis::bench {
 
 void AfterFirstPaint(QWidget& window, std::function<void()> then);
 
-// The window's size as "width height" on standard output, for the runner,
-// which sizes the bare window of the comparison alike.
-void PrintSize(const QWidget& window);
+// The window's size as "width height" on the first line of standard output,
+// then a line for each widget in it that shows a text:
+//     text X Y WIDTH HEIGHT PIXELS BOLD ALIGNMENT FAMILY TEXT
+// (position in the window, font pixel size, 0 or 1, Qt::Alignment value,
+// family and text percent-encoded). The runner sizes the bare window of the
+// comparison alike and hands the texts to the same-texts window.
+void PrintLayout(const QWidget& window);
 
 }  // namespace varolis::bench

@@ -1,5 +1,6 @@
 #include "bench/LoopbackServer.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -41,7 +42,7 @@ bool ReadRequest(int socket)
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(std::string body) : body_(std::move(body))
+LoopbackServer::LoopbackServer(std::string pattern, std::size_t size) : pattern_(std::move(pattern)), size_(size)
 {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -72,14 +73,20 @@ std::string LoopbackServer::Url() const
 void LoopbackServer::Serve()
 {
     const std::string headers = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                                std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n";
+                                std::to_string(size_) + "\r\nConnection: close\r\n\r\n";
     while (!stopping_) {
         const int connection = accept(listener_, nullptr, nullptr);
         if (connection < 0) {
             continue;
         }
         if (ReadRequest(connection) && SendAll(connection, headers.data(), headers.size())) {
-            SendAll(connection, body_.data(), body_.size());
+            for (std::size_t sent = 0; sent < size_;) {
+                const std::size_t piece = std::min(pattern_.size(), size_ - sent);
+                if (!SendAll(connection, pattern_.data(), piece)) {
+                    break;
+                }
+                sent += piece;
+            }
         }
         close(connection);
     }

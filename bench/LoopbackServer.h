@@ -1,11 +1,13 @@
 // A plain HTTP server on 127.0.0.1 for the download bench: every GET gets the
-// same body with its Content-Length, written with as few system calls as the
+// same body with its Content-Length, the given pattern repeated to the given
+// size (so a body of 200 MiB takes no more memory than its pattern), written with as few system calls as the
 // kernel allows, so that the server is not what limits a transfer and the
 // floor (curl) runs at loopback speed. One connection at a time, one request
 // per connection, answered on a background thread until destruction.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <thread>
 
@@ -13,7 +15,7 @@ namespace varolis::bench {
 
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::string body);
+    LoopbackServer(std::string pattern, std::size_t size);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
@@ -24,7 +26,8 @@ public:
 private:
     void Serve();
 
-    std::string body_;
+    std::string pattern_;
+    std::size_t size_ = 0;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};

@@ -63,6 +63,17 @@ inline double MedianRatio(const std::vector<std::pair<double, double>>& pairs)
     return Median(ratios);
 }
 
+// Smallest measured / floor over the pairs.
+inline double MinRatio(const std::vector<std::pair<double, double>>& pairs)
+{
+    double smallest = 0.0;
+    for (const auto& [measured, floor] : pairs) {
+        const double ratio = floor > 0.0 ? measured / floor : 0.0;
+        smallest = smallest == 0.0 ? ratio : std::min(smallest, ratio);
+    }
+    return smallest;
+}
+
 inline double MedianOf(const std::vector<std::pair<double, double>>& pairs, bool measured)
 {
     std::vector<double> values;
