@@ -1,6 +1,6 @@
 // The update's file transfer: Download::DownloadToFile of a 20 MiB file from a
-// server on 127.0.0.1, with its progress line in a shown list as in the update
-// dialog, against two floors that write the same file and sync it to disk as
+// server on 127.0.0.1, with its progress line in a shown list as the update
+// dialog shows it, against two floors that write the same file and sync it to disk as
 // the transfer does: a Qt transfer in its plainest form (a readyRead handler
 // that copies 64 KiB pieces into a QSaveFile, committed at the end) and curl
 // writing the file, followed by an fsync of it. Then, in runs of their own,
@@ -13,7 +13,9 @@
 #include "bench/LoopbackServer.h"
 #include "bench/Measure.h"
 #include "bench/Spawn.h"
+#include "platform/DesktopLocale.h"
 #include "update/Download.h"
+#include "update/ProgressRow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -153,7 +155,8 @@ int main(int argc, char** argv)
 
     const auto download = [&] {
         Download transfer(cancelled);
-        whole = transfer.DownloadToFile(url, target, status.Row()) && whole &&
+        const ProgressRow progress(transfer, *status.Row(), DesktopLocale());
+        whole = transfer.DownloadToFile(url, target) && whole &&
                 QFileInfo(target).size() == static_cast<qint64>(size);
     };
     if (rssRun) {

@@ -1,8 +1,5 @@
 #include "update/Download.h"
 
-#include "fileinfo/FileManager.h"
-#include "platform/DesktopLocale.h"
-
 #include <QAbstractEventDispatcher>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -11,19 +8,15 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QSaveFile>
 #include <QSslError>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QTreeWidgetItem>
 #include <QUrl>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -78,40 +71,6 @@ std::optional<std::int32_t> ParseLength(std::string_view text)
         return std::nullopt;
     return value;
 }
-
-// The progress line of a transfer: "Download : 51% (0,5 Ko/0,98 Ko)". An
-// announced length of 0 or less gives no percentage, so the line then shows
-// the received size alone: "Download : 0,50 Ko". The announced size's text
-// is made once, as a line is made for every block.
-class ProgressLine {
-public:
-    ProgressLine(std::int32_t announced, const LocaleFormat& locale)
-        : announced_(announced),
-          locale_(locale),
-          announcedText_(announced > 0 ? FormatByteSize(announced, TransferSizeUnits, locale) : std::string())
-    {
-    }
-
-    QString operator()(std::int64_t received) const
-    {
-        const std::string receivedText = FormatByteSize(static_cast<double>(received), TransferSizeUnits, locale_);
-        std::string line = "Download : ";
-        if (announced_ > 0) {
-            // nearbyint rounds in the default mode: an exact half goes to the even neighbour.
-            const double percent = std::nearbyint(static_cast<double>(received) * 100.0 / announced_);
-            line += std::to_string(static_cast<std::int64_t>(percent)) + "% (" + receivedText + "/" +
-                    announcedText_ + ")";
-        } else {
-            line += receivedText;
-        }
-        return QString::fromStdString(line);
-    }
-
-private:
-    std::int32_t announced_;
-    const LocaleFormat& locale_;
-    std::string announcedText_;
-};
 
 // The bytes as lines: up to the first NUL; CR LF, a lone CR and a lone LF each
 // end a line; a line end at the very end adds no empty line.
@@ -201,62 +160,6 @@ WaitEnd AwaitReply(QNetworkReply& reply, Ready ready, std::chrono::milliseconds 
     }
 }
 
-// Repaints the status row's list at most once a frame while blocks arrive.
-// From a near server thousands of blocks arrive each second, each changing
-// the progress line, and painting the list for every one of them costs
-// several times the rest of the transfer, for pictures no screen shows. The
-// row's text is still set after every block; between frames only the
-// repaints of the list's rows are held, so each frame shows the line of the
-// latest block. The rows are free again (with a repaint) whenever the
-// transfer waits for data and once it ends. A list whose owner has held its
-// updates is left as it is.
-class FramePacedList {
-public:
-    explicit FramePacedList(QTreeWidgetItem* row)
-    {
-        QTreeWidget* list = row != nullptr ? row->treeWidget() : nullptr;
-        if (list != nullptr && list->viewport()->updatesEnabled())
-            rows_ = list->viewport();
-        sinceRepaint_.start();
-    }
-    ~FramePacedList()
-    {
-        if (rows_ != nullptr)
-            rows_->setUpdatesEnabled(true);
-    }
-    FramePacedList(const FramePacedList&) = delete;
-    FramePacedList& operator=(const FramePacedList&) = delete;
-
-    // Called once the row holds a block's line: lets the list repaint when a
-    // frame has passed since its last repaint, holds it otherwise.
-    void AfterBlock()
-    {
-        if (rows_ == nullptr)
-            return;
-        const bool repaint = sinceRepaint_.elapsed() >= FrameMilliseconds;
-        if (repaint)
-            sinceRepaint_.restart();
-        if (rows_->updatesEnabled() != repaint)
-            rows_->setUpdatesEnabled(repaint);
-    }
-
-    // Called before the transfer waits for data, which may take long: the
-    // list repaints, so the row shows the latest line while the wait lasts.
-    void BeforeWait()
-    {
-        if (rows_ != nullptr && !rows_->updatesEnabled()) {
-            rows_->setUpdatesEnabled(true);
-            sinceRepaint_.restart();
-        }
-    }
-
-private:
-    static constexpr qint64 FrameMilliseconds = 16;  // a 60 Hz screen
-
-    QPointer<QWidget> rows_;  // the list's viewport, where its rows are drawn
-    QElapsedTimer sinceRepaint_;
-};
-
 // The body as 513-byte blocks. Qt's buffer is capped, and Qt reads more from
 // the network only once its buffer has room again, so everything it holds is
 // taken into this staging buffer whenever the staging buffer holds less than a
@@ -345,12 +248,7 @@ bool CommitHandlingEvents(QSaveFile& file)
 
 }  // namespace
 
-Download::Download(const bool& cancelled) : cancelled_(cancelled), locale_(DesktopLocale()) {}
-
-void Download::SetLocale(LocaleFormat locale)
-{
-    locale_ = std::move(locale);
-}
+Download::Download(const bool& cancelled, QObject* parent) : QObject(parent), cancelled_(cancelled) {}
 
 void Download::SetStallTimeout(std::chrono::milliseconds timeout)
 {
@@ -373,16 +271,16 @@ bool Download::Fail(std::string reason)
     return false;
 }
 
-bool Download::DownloadToStream(const QString& url, QIODevice& stream, QTreeWidgetItem* progress)
+bool Download::DownloadToStream(const QString& url, QIODevice& stream)
 {
-    return Transfer(url, stream, progress, maxBytes_.value_or(FileMaxBytes), "file");
+    return Transfer(url, stream, maxBytes_.value_or(FileMaxBytes), "file");
 }
 
-bool Download::DownloadToStrings(const QString& url, std::vector<std::string>& lines, QTreeWidgetItem* progress)
+bool Download::DownloadToStrings(const QString& url, std::vector<std::string>& lines)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const bool result = Transfer(url, buffer, progress, maxBytes_.value_or(LinesMaxBytes), "manifest");
+    const bool result = Transfer(url, buffer, maxBytes_.value_or(LinesMaxBytes), "manifest");
     if (result && !cancelled_) {
         const QByteArray& bytes = buffer.data();
         lines = SplitLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -395,12 +293,12 @@ bool Download::DownloadToStrings(const QString& url, std::vector<std::string>& l
 // on every other path the temporary file is removed and the target is left as
 // it was. The target is tried before the transfer starts, so a folder that
 // cannot take the file fails at once rather than after a long download.
-bool Download::DownloadToFile(const QString& url, const QString& path, QTreeWidgetItem* progress)
+bool Download::DownloadToFile(const QString& url, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw DownloadError("Cannot create " + path.toStdString() + ": " + file.errorString().toStdString());
-    const bool result = Transfer(url, file, progress, maxBytes_.value_or(FileMaxBytes), "file");
+    const bool result = Transfer(url, file, maxBytes_.value_or(FileMaxBytes), "file");
     if (file.error() != QFileDevice::NoError)
         throw DownloadError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
     if (!result || cancelled_) {
@@ -418,8 +316,7 @@ bool Download::DownloadToFile(const QString& url, const QString& path, QTreeWidg
 // stall timeout, or a body larger than `maxBytes`. It is true when the body
 // arrived whole and when the owner cancelled after the address was opened.
 // Redirects are followed (at most ten) unless they lead from https to http.
-bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* progress, std::int64_t maxBytes,
-                        std::string_view subject)
+bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxBytes, std::string_view subject)
 {
     failureReason_.clear();
     const QUrl address(url);
@@ -486,8 +383,6 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
     // A block is a full 513 bytes until the body ends, as a blocking read
     // gives it, whatever pieces the network happens to deliver.
     std::int64_t received = 0;
-    const ProgressLine progressLine(announced, locale_);
-    FramePacedList list(progress);
     BlockStage stage(*reply);
     EventPass eventPass;
     // Events are handled before the first block and between blocks (the pass
@@ -499,7 +394,7 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
         if (cancelled_)
             return true;
         if (!stage.Ready())
-            list.BeforeWait();
+            emit AwaitingData();
         switch (AwaitReply(*reply, [&stage] { return stage.Ready(); }, stallTimeout_, &cancelled_)) {
         case WaitEnd::Ready:
             break;
@@ -517,10 +412,7 @@ bool Download::Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* 
         if (count > 0 && stream.write(block.data(), count) != count)
             return Fail("cannot store the data");
         received += count;
-        if (progress != nullptr) {
-            progress->setText(0, progressLine(received));
-            list.AfterBlock();
-        }
+        emit Progress(received, announced);
         if (count == 0)
             break;
         eventPass();

@@ -1,16 +1,16 @@
-// HTTP transfers of the update dialog: the manifest as lines, the new
+// HTTP(S) transfers of the update dialog: the manifest as lines, the new
 // executable as a file. The body is read in 513-byte blocks on the GUI thread,
-// pending events are handled before and after each block so the windows stay
-// responsive, the dialog's Cancelled flag is tested before each block, and an
-// optional status row shows the progress line "Download : 51% (0,5 Ko/0,98 Ko)".
+// pending events are handled between blocks (at most every 1.5 ms while blocks
+// are at hand) so the windows stay responsive, the owner's cancel flag is
+// tested before each block, and every block is reported as (received,
+// announced) for the owner's progress line; the transfer knows no widget.
 // Each call makes its own GET (user agent "Mozilla/4.0 (compatible)", the
 // desktop's proxy settings, redirects followed unless they go from https to
 // http, the body asked for without compression) and may run any event handler
 // of the application while it waits. A failed transfer says why.
 #pragma once
 
-#include "platform/LocaleFormat.h"
-
+#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -22,7 +22,6 @@
 #include <vector>
 
 class QIODevice;
-class QTreeWidgetItem;
 
 namespace varolis {
 
@@ -33,10 +32,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class Download {
+class Download : public QObject {
+    Q_OBJECT
+
 public:
-    // `cancelled` is the owner's flag; it must outlive the Download.
-    explicit Download(const bool& cancelled);
+    // `cancelled` is the owner's flag, read before every block; it must
+    // outlive the Download.
+    explicit Download(const bool& cancelled, QObject* parent = nullptr);
 
     // True when the address was opened and the body received whole, and also
     // when the owner cancelled once the request was under way (the bytes read
@@ -46,22 +48,18 @@ public:
     // off, a server silent for the stall timeout, a body over the size limit.
     // Bytes are written to `stream` at its position. Throws DownloadError
     // for a Content-Length that is not a signed 32-bit decimal integer, before
-    // any byte of the body is read. Without a usable length (none, or 0 and
-    // less) the progress line shows the received size alone: "Download : 0,5 Ko".
-    bool DownloadToStream(const QString& url, QIODevice& stream, QTreeWidgetItem* progress);
+    // any byte of the body is read.
+    bool DownloadToStream(const QString& url, QIODevice& stream);
     // Replaces `lines` with the body's lines, unless the result is false or
     // the transfer was cancelled; then `lines` keeps its content.
-    bool DownloadToStrings(const QString& url, std::vector<std::string>& lines, QTreeWidgetItem* progress);
+    bool DownloadToStrings(const QString& url, std::vector<std::string>& lines);
     // Writes the body to `path` (through a temporary file in the same folder,
     // renamed over the target once the body is whole), unless the result is
     // false or the transfer was cancelled; then no file is created or changed.
     // Events are still handled while the whole file is written to disk.
     // Throws DownloadError with the system's reason when the target cannot be
     // created (tried before the transfer starts) or written.
-    bool DownloadToFile(const QString& url, const QString& path, QTreeWidgetItem* progress);
-
-    // Regional settings of the progress line (the desktop's by default).
-    void SetLocale(LocaleFormat locale);
+    bool DownloadToFile(const QString& url, const QString& path);
     // A transfer that receives nothing for this long fails (30 s by default).
     void SetStallTimeout(std::chrono::milliseconds timeout);
     // Largest body accepted; a larger one fails the transfer. Unless set,
@@ -74,14 +72,21 @@ public:
     // stream is the file). Empty after a transfer that gave true.
     const std::string& FailureReason() const;
 
+signals:
+    // After every block, the last (empty) read included: the body bytes
+    // received so far and the announced length (Content-Length; 0 when the
+    // response has none).
+    void Progress(qint64 received, qint32 announced);
+    // The next block has not arrived yet and the transfer is about to wait for
+    // it, handling events meanwhile.
+    void AwaitingData();
+
 private:
-    bool Transfer(const QString& url, QIODevice& stream, QTreeWidgetItem* progress, std::int64_t maxBytes,
-                  std::string_view subject);
+    bool Transfer(const QString& url, QIODevice& stream, std::int64_t maxBytes, std::string_view subject);
     // Records `reason` as the latest failure; gives false.
     bool Fail(std::string reason);
 
     const bool& cancelled_;
-    LocaleFormat locale_;
     std::chrono::milliseconds stallTimeout_{30000};
     std::optional<std::int64_t> maxBytes_;
     std::string failureReason_;

@@ -1,9 +1,11 @@
 #include "update/InternetUpdateDlg.h"
 
 #include "fileinfo/VersionInfo.h"
+#include "platform/DesktopLocale.h"
 #include "platform/ShellOpen.h"
 #include "update/Download.h"
 #include "update/FileReplacement.h"
+#include "update/ProgressRow.h"
 #include "update/Signature.h"
 #include "update/UpdatePaths.h"
 #include "update/UpdateSettings.h"
@@ -252,7 +254,7 @@ void TFormInternetUpdate::RunSequence()
 
     QTreeWidgetItem* line = AddStep("Contact update server");
     std::vector<std::string> lines;
-    if (!download.DownloadToStrings(Text(InstallationUpdateSettings().manifestUrl), lines, nullptr)) {
+    if (!download.DownloadToStrings(Text(InstallationUpdateSettings().manifestUrl), lines)) {
         Fail(line, line->text(0) + u" : !NO ACCESS! — "_s + Text(download.FailureReason()));
         return;
     }
@@ -321,7 +323,10 @@ void TFormInternetUpdate::RunSequence()
     // download creates a file of its own there.
     RemoveFile(newPath);
     const QString step = line->text(0);
-    const bool received = download.DownloadToFile(Text(offer.fileName), newPath, line);
+    const bool received = [&] {
+        const ProgressRow progress(download, *line, DesktopLocale());
+        return download.DownloadToFile(Text(offer.fileName), newPath);
+    }();
     if (!received || Cancelled) {
         // A Cancel while the whole file is being written to disk finds it in place.
         RemoveFile(newPath);

@@ -3,6 +3,7 @@
 #include "update/Download.h"
 
 #include "tests/support/LocalHttpServer.h"
+#include "update/ProgressRow.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -74,7 +75,14 @@ LocalHttpServer::Reply Reply(std::vector<std::string> pieces, std::optional<std:
 
 class DownloadTest : public testing::Test {
 protected:
-    DownloadTest() { download.SetLocale(CommaLocale()); }
+    // Runs `call` while the status row follows the transfer, as the update
+    // dialog's "Download" line does.
+    template <typename Call>
+    auto WithProgress(Call call)
+    {
+        const ProgressRow progress(download, *row, CommaLocale());
+        return call();
+    }
 
     QString Url(std::string_view path) const { return QString::fromStdString(server.Url(path)); }
 
@@ -86,7 +94,7 @@ protected:
     {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        const bool result = download.DownloadToStream(url, buffer, row);
+        const bool result = WithProgress([&] { return download.DownloadToStream(url, buffer); });
         return {result, buffer.data().toStdString()};
     }
 
@@ -252,10 +260,10 @@ TEST_F(DownloadTest, CancelledBeforeTheCallOpensTheAddressAndReadsNothing)
     EXPECT_EQ(got.bytes, "");
 
     std::vector<std::string> lines{"kept"};
-    EXPECT_TRUE(download.DownloadToStrings(Url("/file"), lines, row));
+    EXPECT_TRUE(WithProgress([&] { return download.DownloadToStrings(Url("/file"), lines); }));
     EXPECT_EQ(lines, std::vector<std::string>{"kept"});
 
-    EXPECT_TRUE(download.DownloadToFile(Url("/file"), Target(), row));
+    EXPECT_TRUE(WithProgress([&] { return download.DownloadToFile(Url("/file"), Target()); }));
     EXPECT_EQ(FolderEntries(), QStringList{});
 
     EXPECT_EQ(server.Requests().size(), 3u);
@@ -278,7 +286,7 @@ TEST_F(DownloadTest, CancelDuringASlowTransferStopsBeforeTheNextBlock)
     EXPECT_EQ(row->written, std::vector<QString>{"Download : 51% (0,5 Ko/0,98 Ko)"});
 
     cancelled = false;
-    EXPECT_TRUE(download.DownloadToFile(Url("/slow"), Target(), row));
+    EXPECT_TRUE(WithProgress([&] { return download.DownloadToFile(Url("/slow"), Target()); }));
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(FolderEntries(), QStringList{});
 }
@@ -321,7 +329,7 @@ TEST_F(DownloadTest, AContentLengthThatIsNotA32BitNumberRaisesBeforeAnyBodyByte)
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         try {
-            download.DownloadToStream(Url("/bad"), buffer, row);
+            WithProgress([&] { return download.DownloadToStream(Url("/bad"), buffer); });
             ADD_FAILURE() << "no error raised";
         } catch (const DownloadError& error) {
             EXPECT_NE(std::string(error.what()).find(length), std::string::npos) << error.what();
@@ -329,7 +337,7 @@ TEST_F(DownloadTest, AContentLengthThatIsNotA32BitNumberRaisesBeforeAnyBodyByte)
         EXPECT_EQ(buffer.data().size(), 0);
         EXPECT_EQ(row->written, std::vector<QString>{});
     }
-    EXPECT_THROW(download.DownloadToFile(Url("/bad"), Target(), row), DownloadError);
+    EXPECT_THROW(WithProgress([&] { return download.DownloadToFile(Url("/bad"), Target()); }), DownloadError);
     EXPECT_EQ(FolderEntries(), QStringList{});
 }
 
@@ -363,7 +371,7 @@ TEST_F(DownloadTest, AnErrorStatusOrAShortBodyIsAFailedTransfer)
             EXPECT_EQ(row->written, std::vector<QString>{});
         }
         std::vector<std::string> lines{"kept"};
-        EXPECT_FALSE(download.DownloadToStrings(Url("/failing"), lines, nullptr));
+        EXPECT_FALSE(download.DownloadToStrings(Url("/failing"), lines));
         EXPECT_EQ(lines, std::vector<std::string>{"kept"});
     }
 }
@@ -393,7 +401,7 @@ TEST_F(DownloadTest, ReceivedBytesBecomeLines)
         server.Serve("/lines", LocalHttpServer::Body(c.body));
         std::vector<std::string> lines{"old one", "old two"};
 
-        EXPECT_TRUE(download.DownloadToStrings(Url("/lines"), lines, nullptr));
+        EXPECT_TRUE(download.DownloadToStrings(Url("/lines"), lines));
 
         EXPECT_EQ(lines, c.lines);
     }
@@ -424,7 +432,7 @@ TEST_F(DownloadTest, ABodyOverTheSizeLimitFails)
         server.Serve("/big", Reply({body}, c.announced ? std::optional(std::to_string(c.bodySize)) : std::nullopt));
         std::vector<std::string> lines{"kept"};
 
-        EXPECT_EQ(limited.DownloadToStrings(Url("/big"), lines, nullptr), c.result);
+        EXPECT_EQ(limited.DownloadToStrings(Url("/big"), lines), c.result);
 
         // Compared whole, reported short: the body runs to a megabyte.
         const bool loaded = lines == std::vector<std::string>{body};
@@ -466,7 +474,7 @@ TEST_F(DownloadTest, ABodyLargerThanWhatQtReadsAheadArrivesWholeInFullBlocks)
         server.Serve("/large", LocalHttpServer::Body(body));
         row->written.clear();
 
-        EXPECT_TRUE(download.DownloadToFile(Url("/large"), Target(), row));
+        EXPECT_TRUE(WithProgress([&] { return download.DownloadToFile(Url("/large"), Target()); }));
 
         EXPECT_TRUE(Content(Target()) == body) << Content(Target()).size() << " bytes written";
         // One line per 513-byte block, the last block shorter, then the empty read.
@@ -480,7 +488,7 @@ TEST_F(DownloadTest, FileReplacesAnExistingFileEntirely)
     const std::string body = "new executable bytes";
     server.Serve("/Varolis.exe", LocalHttpServer::Body(body));
 
-    EXPECT_TRUE(download.DownloadToFile(Url("/Varolis.exe"), Target(), row));
+    EXPECT_TRUE(WithProgress([&] { return download.DownloadToFile(Url("/Varolis.exe"), Target()); }));
 
     EXPECT_EQ(Content(Target()), body);
     EXPECT_EQ(FolderEntries(), QStringList{"Varolis.new"});
@@ -513,7 +521,7 @@ TEST_F(DownloadTest, FileIsLeftAsItWasWhenTheTransferFailsOrIsCancelled)
                 Write(Target(), "old");
             cancelled = c.cancel;
 
-            EXPECT_EQ(download.DownloadToFile(Url(c.path), Target(), row), c.result);
+            EXPECT_EQ(WithProgress([&] { return download.DownloadToFile(Url(c.path), Target()); }), c.result);
 
             EXPECT_EQ(FolderEntries(), existed ? QStringList{"Varolis.new"} : QStringList{});
             EXPECT_EQ(Content(Target()), existed ? "old" : "<no file>");
@@ -529,7 +537,7 @@ TEST_F(DownloadTest, ATargetThatCannotBeCreatedRaisesTheSystemsError)
     for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
         try {
-            download.DownloadToFile(Url("/file"), target, row);
+            WithProgress([&] { return download.DownloadToFile(Url("/file"), target); });
             ADD_FAILURE() << "no error raised";
         } catch (const DownloadError& error) {
             const std::string message = error.what();
@@ -609,13 +617,13 @@ TEST_F(DownloadTest, AFailedTransferSaysWhy)
         const auto [used, result] = [&]() -> std::pair<Download*, bool> {
             switch (c.as) {
             case As::Stream:
-                return {&download, download.DownloadToStream(c.url, buffer, row)};
+                return {&download, WithProgress([&] { return download.DownloadToStream(c.url, buffer); })};
             case As::Lines:
-                return {&download, download.DownloadToStrings(c.url, lines, nullptr)};
+                return {&download, download.DownloadToStrings(c.url, lines)};
             case As::LinesUpTo1000:
-                return {&limited, limited.DownloadToStrings(c.url, lines, nullptr)};
+                return {&limited, limited.DownloadToStrings(c.url, lines)};
             case As::StreamUpTo1000:
-                return {&limited, limited.DownloadToStream(c.url, buffer, nullptr)};
+                return {&limited, limited.DownloadToStream(c.url, buffer)};
             }
             return {nullptr, false};
         }();

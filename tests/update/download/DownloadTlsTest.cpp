@@ -6,6 +6,7 @@
 
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TestCertificates.h"
+#include "update/ProgressRow.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -45,9 +46,7 @@ protected:
         QSslConfiguration trusting = system_;
         trusting.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(certificates.AuthorityPem())));
         QSslConfiguration::setDefaultConfiguration(trusting);
-        LocaleFormat locale;
         locale.decimalSeparator = ",";
-        download.SetLocale(locale);
     }
     ~DownloadTlsTest() override { QSslConfiguration::setDefaultConfiguration(system_); }
 
@@ -57,6 +56,7 @@ protected:
     }
 
     const TestCertificates certificates;
+    LocaleFormat locale;
     bool cancelled = false;
     Download download{cancelled};
     QTemporaryDir folder;
@@ -74,14 +74,17 @@ TEST_F(DownloadTlsTest, AServerCertifiedByATrustedAuthorityServesManifestAndFile
     server.Serve("/varolis", LocalHttpServer::Body(body));
 
     std::vector<std::string> lines;
-    EXPECT_TRUE(download.DownloadToStrings(Url(server, "/Update.xml"), lines, nullptr))
+    EXPECT_TRUE(download.DownloadToStrings(Url(server, "/Update.xml"), lines))
         << download.FailureReason();
     EXPECT_EQ(lines, (std::vector<std::string>{"<TERVANE>", "</TERVANE>"}));
 
     QTreeWidget list;
     auto* row = new QTreeWidgetItem(&list);
     const QString target = QDir(folder.path()).filePath(QStringLiteral("varolis.new"));
-    EXPECT_TRUE(download.DownloadToFile(Url(server, "/varolis"), target, row));
+    {
+        const ProgressRow progress(download, *row, locale);
+        EXPECT_TRUE(download.DownloadToFile(Url(server, "/varolis"), target));
+    }
     QFile written(target);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), body);
@@ -97,13 +100,14 @@ TEST_F(DownloadTlsTest, CancelStopsAnHttpsTransferAndWritesNoFile)
     server.Serve("/varolis", reply);
     QTreeWidget list;
     auto* row = new QTreeWidgetItem(&list);
-    QObject::connect(&list, &QTreeWidget::itemChanged, [&] {
+    const ProgressRow progress(download, *row, locale);
+    QObject::connect(&download, &Download::Progress, [&] {
         cancelled = true;  // after the first block
         server.Release();
     });
 
     const QString target = QDir(folder.path()).filePath(QStringLiteral("varolis.new"));
-    EXPECT_TRUE(download.DownloadToFile(Url(server, "/varolis"), target, row));
+    EXPECT_TRUE(download.DownloadToFile(Url(server, "/varolis"), target));
     EXPECT_EQ(row->text(0), QStringLiteral("Download : 26% (0,5 Ko/1,95 Ko)"));
     EXPECT_FALSE(QFile::exists(target));
 }
@@ -126,7 +130,7 @@ TEST_F(DownloadTlsTest, ACertificateFaultFailsTheTransferAndNamesTheFault)
         server.Serve("/Update.xml", LocalHttpServer::Body("<TERVANE/>"));
         std::vector<std::string> lines{"kept"};
 
-        EXPECT_FALSE(download.DownloadToStrings(Url(server, "/Update.xml"), lines, nullptr));
+        EXPECT_FALSE(download.DownloadToStrings(Url(server, "/Update.xml"), lines));
 
         EXPECT_EQ(lines, std::vector<std::string>{"kept"});
         EXPECT_TRUE(QString::fromStdString(download.FailureReason()).contains(QLatin1StringView(row.named),
@@ -148,7 +152,7 @@ TEST_F(DownloadTlsTest, ARedirectFromHttpsToHttpIsRefused)
     secure.Serve("/Update.xml", redirect);
     std::vector<std::string> lines{"kept"};
 
-    EXPECT_FALSE(download.DownloadToStrings(Url(secure, "/Update.xml"), lines, nullptr));
+    EXPECT_FALSE(download.DownloadToStrings(Url(secure, "/Update.xml"), lines));
     EXPECT_EQ(lines, std::vector<std::string>{"kept"});
     EXPECT_EQ(download.FailureReason(), "redirect from https to http refused");
     EXPECT_TRUE(plain.Requests().empty());
