@@ -19,17 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
-
-// Readable failure messages for the progress lines.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace varolis {
 namespace {
@@ -88,7 +79,7 @@ TEST_F(DownloadTlsTest, AServerCertifiedByATrustedAuthorityServesManifestAndFile
     QFile written(target);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().toStdString(), body);
-    EXPECT_EQ(row->text(0), QStringLiteral("Download : 100% (0,98 Ko/0,98 Ko)"));
+    EXPECT_EQ(row->text(0).toStdString(), "Download : 100% (0,98 Ko/0,98 Ko)");
 }
 
 TEST_F(DownloadTlsTest, CancelStopsAnHttpsTransferAndWritesNoFile)
@@ -108,7 +99,7 @@ TEST_F(DownloadTlsTest, CancelStopsAnHttpsTransferAndWritesNoFile)
 
     const QString target = QDir(folder.path()).filePath(QStringLiteral("varolis.new"));
     EXPECT_TRUE(download.DownloadToFile(Url(server, "/varolis"), target));
-    EXPECT_EQ(row->text(0), QStringLiteral("Download : 26% (0,5 Ko/1,95 Ko)"));
+    EXPECT_EQ(row->text(0).toStdString(), "Download : 26% (0,5 Ko/1,95 Ko)");
     EXPECT_FALSE(QFile::exists(target));
 }
 
