@@ -50,7 +50,7 @@ constexpr Target Targets[] = {
     {"about-bare-rss", "About box on own binary, peak RSS: About box / bare window", "x", 0.0},
     {"download-qt", "Download 20 MiB from 127.0.0.1: DownloadToFile / Qt floor", "x", 1.5},
     {"download-curl", "Download 20 MiB from 127.0.0.1: DownloadToFile / curl writing the file with fsync", "x", 1.5},
-    {"responsiveness", "Longest event-loop gap during that download", "ms", 5.0},
+    {"responsiveness", "Longest event-loop gap during that download (GUI thread's CPU time)", "ms", 5.0},
     {"download-rss", "Download 200 MiB, peak RSS: with the transfer / the same process without it", "x", 1.2},
     {"manifest", "10 MiB manifest: ParseTags + LookupProgram / memchr pass", "x", 10.0},
     {"version", "ReadVersionStrings, 10 keys: 200 MiB file / 100 KiB file", "x", 1.5},

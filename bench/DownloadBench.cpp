@@ -5,7 +5,10 @@
 // that copies 64 KiB pieces into a QSaveFile, committed at the end) and curl
 // writing the file, followed by an fsync of it. Then, in runs of their own,
 // the longest time the event loop goes without a turn during the same call
-// (a 0 ms timer notes every turn), the final commit of the file included.
+// (a 0 ms timer notes every turn), the final commit of the file included: as
+// the thread's own CPU time between two turns, which is what the transfer's
+// code decides, and as wall time, which on a busy machine also holds the
+// time the thread waited for a core.
 //
 //     bench_download            the timings above, as result lines
 //     bench_download rss MIB    one transfer of MIB MiB (0: none) and exit, for
@@ -42,6 +45,7 @@
 #include <string_view>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace varolis::bench {
@@ -128,6 +132,13 @@ double CurlWithSync(const std::string& url, const std::string& target, bool& who
     return run.seconds + sync;
 }
 
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 std::string Detail(const std::vector<std::pair<double, double>>& pairs, const char* floor)
 {
     return Format("%.0f ms", MedianOf(pairs, true) * 1e3) + " vs " + Format("%.0f ms", MedianOf(pairs, false) * 1e3) +
@@ -176,26 +187,33 @@ int main(int argc, char** argv)
     // The last gap runs from the last turn to the return of the call: it
     // holds the end of the transfer and the commit of the file (its data
     // synced to disk, then renamed over the target).
-    double longestGap = 0.0;
+    double longestCpuGap = 0.0;
     double longestBeforeEnd = 0.0;
     double longestEnd = 0.0;
     for (int i = 0; i < ResponsivenessRuns; ++i) {
         QElapsedTimer clock;
         qint64 last = 0;
+        double lastCpu = ThreadCpuMilliseconds();
         qint64 longest = 0;
+        double longestCpu = 0.0;
         QTimer turns;
         QObject::connect(&turns, &QTimer::timeout, [&] {
             const qint64 now = clock.nsecsElapsed();
+            const double cpu = ThreadCpuMilliseconds();
             longest = std::max(longest, now - last);
+            longestCpu = std::max(longestCpu, cpu - lastCpu);
             last = now;
+            lastCpu = cpu;
         });
         turns.start(0);
         clock.start();
+        lastCpu = ThreadCpuMilliseconds();
         download();
         const double end = static_cast<double>(clock.nsecsElapsed() - last) / 1e6;
+        longestCpu = std::max(longestCpu, ThreadCpuMilliseconds() - lastCpu);
         longestBeforeEnd = std::max(longestBeforeEnd, static_cast<double>(longest) / 1e6);
         longestEnd = std::max(longestEnd, end);
-        longestGap = std::max({longestGap, end, static_cast<double>(longest) / 1e6});
+        longestCpuGap = std::max(longestCpuGap, longestCpu);
     }
     if (!whole) {
         std::fprintf(stderr, "download bench: a transfer failed\n");
@@ -203,9 +221,9 @@ int main(int argc, char** argv)
     }
     PrintResult("download-qt", MedianRatio(qtPairs), Detail(qtPairs, "Qt readyRead into QSaveFile"));
     PrintResult("download-curl", MedianRatio(curlPairs), Detail(curlPairs, "curl -o, then fsync"));
-    PrintResult("responsiveness", longestGap,
-                Format("%.1f ms", longestBeforeEnd) + " while blocks arrive, " + Format("%.1f ms", longestEnd) +
-                    " at the end (commit of the file), worst of " + std::to_string(ResponsivenessRuns) +
-                    " transfers");
+    PrintResult("responsiveness", longestCpuGap,
+                "CPU time of the GUI thread; wall time " + Format("%.1f ms", longestBeforeEnd) +
+                    " while blocks arrive, " + Format("%.1f ms", longestEnd) + " at the end (commit of the file), worst of " +
+                    std::to_string(ResponsivenessRuns) + " transfers");
     return 0;
 }

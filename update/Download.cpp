@@ -177,14 +177,14 @@ public:
     }
     // Bytes received but not yet cut into blocks, here and in Qt's buffer.
     qint64 Pending() const { return Staged() + reply_.bytesAvailable(); }
-    // Copies the next block (whole, or the last part of the body) to `block`;
-    // returns its size, 0 once the body is used up.
-    qint64 TakeBlock(char* block)
+    // The next block (whole, or the last part of the body); empty once the
+    // body is used up. It stays valid until the next call of Ready.
+    QByteArrayView TakeBlock()
     {
         const qint64 count = std::min(Staged(), BlockSize);
-        std::copy_n(staged_.constData() + start_, count, block);
+        const QByteArrayView block(staged_.constData() + start_, count);
         start_ += count;
-        return count;
+        return block;
     }
 
 private:
@@ -195,7 +195,11 @@ private:
             return;
         staged_.remove(0, start_);
         start_ = 0;
-        staged_.append(reply_.readAll());
+        // Read in place: no copy of Qt's buffer on the way.
+        const qint64 kept = staged_.size();
+        staged_.resize(kept + reply_.bytesAvailable());
+        const qint64 read = std::max<qint64>(reply_.read(staged_.data() + kept, staged_.size() - kept), 0);
+        staged_.resize(kept + read);
     }
 
     QNetworkReply& reply_;
@@ -407,8 +411,8 @@ bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxB
         // body before it reaches the target.
         if (received + stage.Pending() > maxBytes)
             return Fail(tooLarge);
-        std::array<char, BlockSize> block{};
-        const qint64 count = stage.TakeBlock(block.data());
+        const QByteArrayView block = stage.TakeBlock();
+        const qint64 count = block.size();
         if (count > 0 && stream.write(block.data(), count) != count)
             return Fail("cannot store the data");
         received += count;
