@@ -7,6 +7,7 @@
 #include "tests/support/FileContents.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestCertificates.h"
 #include "update/UpdateSettings.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -541,6 +544,57 @@ TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
             EXPECT_TRUE(ReadText(folder / "outside") == "precious") << "written through the link";
         }
     }
+}
+
+// Over https: a server whose certificate leads to an authority the system
+// trusts serves the manifest and the build like a plain one; a build offered
+// from a server with a faulty certificate is not fetched, and the Download
+// line names the fault.
+TEST_F(InternetUpdateDialog, OverHttpsTheCertificateDecides)
+{
+    const test::TestCertificates certificates;
+    const QSslConfiguration system = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = system;
+    trusting.addCaCertificates(QSslCertificate::fromData(QByteArray::fromStdString(certificates.AuthorityPem())));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    struct Row {
+        const char* name;
+        test::TestCertificates::Kind kind;
+        const char* fault;  // as the TLS layer names it; none: the build is fetched
+    };
+    const Row rows[] = {
+        {"sound", test::TestCertificates::Sound, nullptr},
+        {"expired", test::TestCertificates::Expired, "The certificate has expired"},
+        {"self-signed", test::TestCertificates::SelfSigned, "The certificate is self-signed, and untrusted"},
+        {"issued for another host", test::TestCertificates::WrongHost,
+         "The host name did not match any of the valid hosts for this certificate"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Prepare();
+        LocalHttpServer secure(certificates.Server(row.kind));
+        // The manifest comes over https from a sound server; the build from the row's.
+        LocalHttpServer manifestServer(certificates.Server(test::TestCertificates::Sound));
+        manifestServer.Serve("/Update.xml", LocalHttpServer::Body(builds->Manifest(
+                                                 Program, NewVersion, secure.Url("/varolis.signed"))));
+        InstallationUpdateSettings().manifestUrl = manifestServer.Url("/Update.xml");
+        // Signed with a key the program does not trust, so a fetched build stops at the check.
+        secure.Serve("/varolis.signed", LocalHttpServer::Body(builds->Bytes("signed-by-other-key.bin")));
+        const QString download =
+            row.fault == nullptr
+                ? u"Download : 100% (*) — refused (untrusted key)"_s
+                : u"Download : no secure connection to 127.0.0.1:%1: %2"_s.arg(secure.Port()).arg(
+                      QLatin1StringView(row.fault));
+
+        const Outcome outcome = RunDialog(target, {});
+
+        EXPECT_FALSE(outcome.timedOut);
+        ExpectLines(outcome.lines, Then(UpToConfirmation, {{download, 2}}));
+        EXPECT_EQ(secure.Requests().size(), row.fault == nullptr ? 1u : 0u);
+        EXPECT_TRUE(ReadText(target) == oldBytes) << "the target changed";
+        EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+    }
+    QSslConfiguration::setDefaultConfiguration(system);
 }
 
 }  // namespace
