@@ -130,7 +130,9 @@ void TranslateDateFormat(const QString& qtFormat, LocaleFormat& format)
         const QChar c = piece.text[0];
         if ((c == u'd' || c == u'M') && piece.text.size() > 2) {
             format.shortDateFormat = "yyyy/MM/dd";
-            format.dateSeparator = "-";
+            // One character assigned as such: GCC 12's optimiser warns falsely
+            // (-Wrestrict) on a string literal here in a Release build.
+            format.dateSeparator.assign(1, '-');
             return;
         }
         if (c == u'd' || c == u'M') {
