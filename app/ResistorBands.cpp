@@ -33,7 +33,8 @@ namespace {
 
 constexpr std::array<std::string_view, 2> ToleranceSuffixes{" \u00B15%", " \u00B110%"};
 
-// Writes the digits of an integer part with a separator between groups of three.
+}  // namespace
+
 std::string GroupThousands(std::string_view digits, std::string_view separator)
 {
     std::string grouped;
@@ -45,8 +46,6 @@ std::string GroupThousands(std::string_view digits, std::string_view separator)
     }
     return grouped;
 }
-
-}  // namespace
 
 std::string_view ToleranceSuffix(std::uint8_t tolerance)
 {

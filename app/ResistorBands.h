@@ -39,6 +39,10 @@ double IntegerPower(double base, unsigned exponent);
 // (FirstDigit × 10 + SecondDigit) × 10^Multiplier ohms.
 double OhmsOf(const ResistorBands& bands);
 
+// The digits of an integer part with the separator between groups of three
+// ("1234567", "." gives "1.234.567").
+std::string GroupThousands(std::string_view digits, std::string_view separator);
+
 // The value as a number in ohms, kilo-ohms or mega-ohms with the unit of
 // OhmUnits: one decimal below 10 of the unit, none from 10 up ("4,7 kW", "47 kW").
 // Values of 10^9 and above stay in mega-ohms without decimals, their integer

@@ -1,0 +1,326 @@
+#include "app/ColourCode.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace varolis {
+namespace {
+
+// What each colour means as a multiplier, a tolerance and a temperature
+// coefficient, in the order of BandColour. Tolerances are in hundredths of a
+// percent so that the table stays exact.
+struct Meaning {
+    std::optional<int> multiplierExponent;  // ohms × 10^exponent
+    std::optional<int> toleranceHundredths;
+    std::optional<int> ppmPerKelvin;
+};
+constexpr std::array<Meaning, 14> Meanings{{
+    {0, {}, 250},     // black
+    {1, 100, 100},    // brown
+    {2, 200, 50},     // red
+    {3, 5, 15},       // orange
+    {4, 2, 25},       // yellow
+    {5, 50, 20},      // green
+    {6, 25, 10},      // blue
+    {7, 10, 5},       // violet
+    {8, 1, 1},        // grey
+    {9, {}, {}},      // white
+    {-1, 500, {}},    // gold
+    {-2, 1000, {}},   // silver
+    {-3, {}, {}},     // pink
+    {{}, 2000, {}},   // none: the 3-band code's ±20 %
+}};
+
+constexpr Colour Pink = 0xB469FF;  // RGB 255, 105, 180
+
+constexpr std::array<BandColour, 1> ThreeBandTolerances{BandColour::None};
+constexpr std::array<BandColour, 10> Tolerances{BandColour::Brown,  BandColour::Red,  BandColour::Orange,
+                                                BandColour::Yellow, BandColour::Green, BandColour::Blue,
+                                                BandColour::Violet, BandColour::Grey, BandColour::Gold,
+                                                BandColour::Silver};
+constexpr std::array<BandColour, 9> Coefficients{BandColour::Black,  BandColour::Brown, BandColour::Red,
+                                                 BandColour::Orange, BandColour::Yellow, BandColour::Green,
+                                                 BandColour::Blue,   BandColour::Violet, BandColour::Grey};
+
+constexpr int FirstDigitColours = 10;
+constexpr int MilliohmsPerOhmExponent = 3;
+constexpr int SmallestMultiplier = -3;  // pink
+constexpr int LargestMultiplier = 9;    // white
+
+const Meaning* MeaningOf(BandColour c)
+{
+    const auto index = static_cast<std::size_t>(c);
+    return index < Meanings.size() ? &Meanings[index] : nullptr;
+}
+
+// The significant digits a code of that many bands carries; 0 for other counts.
+int DigitBands(int bandCount)
+{
+    if (bandCount < 3 || bandCount > 6) {
+        return 0;
+    }
+    return bandCount <= 4 ? 2 : 3;
+}
+
+bool Holds(std::span<const BandColour> colours, BandColour c)
+{
+    for (const BandColour candidate : colours) {
+        if (candidate == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+BandColour DigitColour(std::int64_t digit)
+{
+    return static_cast<BandColour>(digit);
+}
+
+std::optional<BandColour> MultiplierColour(int exponent)
+{
+    for (std::size_t i = 0; i < Meanings.size(); ++i) {
+        if (Meanings[i].multiplierExponent == exponent) {
+            return static_cast<BandColour>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BandColour> ToleranceColour(int bandCount, std::optional<double> tolerancePercent)
+{
+    if (!tolerancePercent) {
+        switch (bandCount) {
+        case 3: return BandColour::None;
+        case 4: return BandColour::Gold;
+        default: return BandColour::Brown;
+        }
+    }
+    for (const BandColour c : ToleranceBands(bandCount)) {
+        if (std::fabs(*TolerancePercentOf(c) - *tolerancePercent) <= 1e-9) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BandColour> CoefficientColour(int ppmPerKelvin)
+{
+    for (const BandColour c : Coefficients) {
+        if (PpmPerKelvinOf(c) == ppmPerKelvin) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+BandCode Refused(CodeRefusal refusal)
+{
+    return {{}, refusal};
+}
+
+}  // namespace
+
+std::string_view BandColourName(BandColour c)
+{
+    const auto index = static_cast<std::size_t>(c);
+    if (index < BandColourNames.size()) {
+        return BandColourNames[index];
+    }
+    switch (c) {
+    case BandColour::Gold: return ToleranceColourNames[0];
+    case BandColour::Silver: return ToleranceColourNames[1];
+    case BandColour::Pink: return "pink";
+    case BandColour::None: return "none";
+    default: return {};
+    }
+}
+
+std::optional<Colour> BandColourValue(BandColour c)
+{
+    const auto index = static_cast<std::size_t>(c);
+    if (index < BandColours.size()) {
+        return BandColours[index];
+    }
+    switch (c) {
+    case BandColour::Gold: return ToleranceColours[0];
+    case BandColour::Silver: return ToleranceColours[1];
+    case BandColour::Pink: return Pink;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<int> DigitOf(BandColour c)
+{
+    const int index = static_cast<int>(c);
+    return index < FirstDigitColours ? std::optional<int>(index) : std::nullopt;
+}
+
+std::optional<int> MultiplierExponentOf(BandColour c)
+{
+    const Meaning* meaning = MeaningOf(c);
+    return meaning ? meaning->multiplierExponent : std::nullopt;
+}
+
+std::optional<double> TolerancePercentOf(BandColour c)
+{
+    const Meaning* meaning = MeaningOf(c);
+    if (meaning == nullptr || !meaning->toleranceHundredths) {
+        return std::nullopt;
+    }
+    return *meaning->toleranceHundredths / 100.0;
+}
+
+std::optional<int> PpmPerKelvinOf(BandColour c)
+{
+    const Meaning* meaning = MeaningOf(c);
+    return meaning ? meaning->ppmPerKelvin : std::nullopt;
+}
+
+std::span<const BandColour> ToleranceBands(int bandCount)
+{
+    switch (bandCount) {
+    case 3: return ThreeBandTolerances;
+    case 4: case 5: case 6: return Tolerances;
+    default: return {};
+    }
+}
+
+std::span<const BandColour> CoefficientBands()
+{
+    return Coefficients;
+}
+
+std::string ToleranceText(BandColour c, const LocaleFormat& locale)
+{
+    const Meaning* meaning = MeaningOf(c);
+    if (meaning == nullptr || !meaning->toleranceHundredths) {
+        return {};
+    }
+    const int hundredths = *meaning->toleranceHundredths;
+    std::string text = "\u00B1" + std::to_string(hundredths / 100);
+    if (hundredths % 100 != 0) {
+        std::string fraction = std::to_string(100 + hundredths % 100).substr(1);
+        if (fraction.back() == '0') {
+            fraction.pop_back();
+        }
+        text += locale.decimalSeparator + fraction;
+    }
+    return text + "%";
+}
+
+std::optional<DecodedBands> DecodeBands(std::span<const BandColour> bands)
+{
+    const int bandCount = static_cast<int>(bands.size());
+    const int digitBands = DigitBands(bandCount);
+    if (digitBands == 0 || bands[0] == BandColour::Black) {
+        return std::nullopt;
+    }
+    std::int64_t milliohms = 0;
+    for (int i = 0; i < digitBands; ++i) {
+        const std::optional<int> digit = DigitOf(bands[static_cast<std::size_t>(i)]);
+        if (!digit) {
+            return std::nullopt;
+        }
+        milliohms = milliohms * 10 + *digit;
+    }
+    const std::optional<int> exponent = MultiplierExponentOf(bands[static_cast<std::size_t>(digitBands)]);
+    if (!exponent) {
+        return std::nullopt;
+    }
+    for (int i = 0; i < *exponent + MilliohmsPerOhmExponent; ++i) {
+        milliohms *= 10;
+    }
+
+    const BandColour tolerance = bandCount == 3 ? BandColour::None : bands[static_cast<std::size_t>(digitBands) + 1];
+    if (!Holds(ToleranceBands(bandCount), tolerance)) {
+        return std::nullopt;
+    }
+    std::optional<int> ppmPerKelvin;
+    if (bandCount == 6) {
+        ppmPerKelvin = PpmPerKelvinOf(bands[5]);
+        if (!ppmPerKelvin) {
+            return std::nullopt;
+        }
+    }
+    return DecodedBands{milliohms, *TolerancePercentOf(tolerance), ppmPerKelvin};
+}
+
+BandCode EncodeBandsExplained(std::int64_t milliohms, int bandCount, std::optional<double> tolerancePercent,
+                              std::optional<int> ppmPerKelvin)
+{
+    const int digitBands = DigitBands(bandCount);
+    if (digitBands == 0) {
+        return Refused(CodeRefusal::BandCount);
+    }
+    if (milliohms <= 0) {
+        return Refused(CodeRefusal::NotPositive);
+    }
+    // milliohms = significand × 10^exponent with exactly digitBands digits in the significand.
+    std::int64_t significand = milliohms;
+    int exponent = 0;
+    while (significand % 10 == 0) {
+        significand /= 10;
+        ++exponent;
+    }
+    std::int64_t smallest = 1;  // the least significand of digitBands digits, 10 or 100
+    for (int i = 1; i < digitBands; ++i) {
+        smallest *= 10;
+    }
+    if (significand >= smallest * 10) {
+        return Refused(CodeRefusal::TooManyDigits);
+    }
+    while (significand < smallest) {
+        significand *= 10;
+        --exponent;
+    }
+    const int multiplier = exponent - MilliohmsPerOhmExponent;
+    if (multiplier < SmallestMultiplier) {
+        return Refused(CodeRefusal::TooSmall);
+    }
+    if (multiplier > LargestMultiplier) {
+        return Refused(CodeRefusal::TooLarge);
+    }
+
+    const std::optional<BandColour> tolerance = ToleranceColour(bandCount, tolerancePercent);
+    if (!tolerance) {
+        return Refused(CodeRefusal::Tolerance);
+    }
+    std::optional<BandColour> coefficient;
+    if (bandCount == 6) {
+        coefficient = ppmPerKelvin ? CoefficientColour(*ppmPerKelvin) : std::nullopt;
+        if (!coefficient) {
+            return Refused(CodeRefusal::Coefficient);
+        }
+    } else if (ppmPerKelvin) {
+        return Refused(CodeRefusal::Coefficient);
+    }
+
+    BandCode code;
+    for (std::int64_t place = smallest; place > 0; place /= 10) {
+        code.colours.push_back(DigitColour(significand / place % 10));
+    }
+    code.colours.push_back(*MultiplierColour(multiplier));
+    if (bandCount > 3) {
+        code.colours.push_back(*tolerance);
+    }
+    if (coefficient) {
+        code.colours.push_back(*coefficient);
+    }
+    return code;
+}
+
+std::optional<std::vector<BandColour>> EncodeBands(std::int64_t milliohms, int bandCount,
+                                                   std::optional<double> tolerancePercent,
+                                                   std::optional<int> ppmPerKelvin)
+{
+    BandCode code = EncodeBandsExplained(milliohms, bandCount, tolerancePercent, ppmPerKelvin);
+    if (code.refusal != CodeRefusal::None) {
+        return std::nullopt;
+    }
+    return std::move(code.colours);
+}
+
+}  // namespace varolis

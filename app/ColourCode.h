@@ -1,0 +1,95 @@
+// The resistor colour code of IEC 60062 for codes of 3 to 6 bands, in both
+// directions: colours to value, tolerance and temperature coefficient, and a
+// value to its colours. Values are whole milliohms (0.47 Ω is 470, 4k7 is
+// 4 700 000), so decoding and encoding are exact. The colour code finder
+// dialog is built on it, with the text reader and writer of MilliohmText.h and
+// the standard values of ESeries.h, which this header brings along.
+//
+// Codes: 3 bands are two digits and a multiplier (±20 %); 4 bands two digits,
+// multiplier and tolerance; 5 bands three digits, multiplier and tolerance;
+// 6 bands as 5, then the temperature coefficient. The first band is never black.
+#pragma once
+
+#include "app/ESeries.h"
+#include "app/MilliohmText.h"
+#include "app/ResistorBands.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varolis {
+
+// Black .. White in the order of the digits they stand for, then the colours
+// that are no digit; None is the missing tolerance band of a 3-band code.
+enum class BandColour : std::uint8_t {
+    Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Gold, Silver, Pink, None
+};
+
+// "black" … "white", "gold", "silver", "pink", "none": the names of
+// BandColourNames and ToleranceColourNames for the colours they hold.
+std::string_view BandColourName(BandColour c);
+
+// The colour the band is painted with; nothing for None.
+std::optional<Colour> BandColourValue(BandColour c);
+
+// What a band of that colour means in each place; nothing where it has no meaning.
+std::optional<int> DigitOf(BandColour c);
+std::optional<int> MultiplierExponentOf(BandColour c);  // in ohms: pink -3 … white 9
+std::optional<double> TolerancePercentOf(BandColour c);  // None gives 20
+std::optional<int> PpmPerKelvinOf(BandColour c);
+
+// The tolerance colours a code of that many bands may carry: None alone for 3
+// bands; brown, red, orange, yellow, green, blue, violet, grey, gold and silver
+// for 4 to 6; nothing for other counts.
+std::span<const BandColour> ToleranceBands(int bandCount);
+// The colours of the temperature coefficient, black (250 ppm/K) … grey (1 ppm/K).
+std::span<const BandColour> CoefficientBands();
+
+// The tolerance of a tolerance colour as "±5%" or "±0,05%", with the
+// locale's decimal separator ("±20%" for None); empty for the other colours.
+std::string ToleranceText(BandColour c, const LocaleFormat& locale);
+
+struct DecodedBands {
+    std::int64_t milliohms;
+    double tolerancePercent;
+    std::optional<int> ppmPerKelvin;
+};
+
+// The value of 3 to 6 bands; nullopt for another count or when a band holds a
+// colour that has no meaning in its place.
+std::optional<DecodedBands> DecodeBands(std::span<const BandColour> bands);
+
+// Why a value has no code of the asked kind.
+enum class CodeRefusal : std::uint8_t {
+    None,
+    BandCount,       // not 3 to 6 bands
+    NotPositive,     // 0 or less: the first band would be black
+    TooManyDigits,   // more significant digits than the code carries
+    TooSmall,        // would need a multiplier below pink (×0.001)
+    TooLarge,        // would need a multiplier above white (×10^9)
+    Tolerance,       // no tolerance colour of that value for that many bands
+    Coefficient,     // missing on 6 bands, or given for fewer, or without colour
+};
+
+struct BandCode {
+    std::vector<BandColour> colours;  // empty unless refusal is None
+    CodeRefusal refusal = CodeRefusal::None;
+};
+
+// The colours of a value for 3 to 6 bands, or why there are none. An absent
+// tolerance is gold on 4 bands, brown on 5 and 6; on 3 bands it must be absent
+// or 20. The coefficient is required on 6 bands and refused on fewer.
+// Tolerances match the table's values within 1e-9.
+BandCode EncodeBandsExplained(std::int64_t milliohms, int bandCount, std::optional<double> tolerancePercent = {},
+                              std::optional<int> ppmPerKelvin = {});
+
+// The colours of EncodeBandsExplained, or nullopt when it refuses.
+std::optional<std::vector<BandColour>> EncodeBands(std::int64_t milliohms, int bandCount,
+                                                   std::optional<double> tolerancePercent = {},
+                                                   std::optional<int> ppmPerKelvin = {});
+
+}  // namespace varolis
