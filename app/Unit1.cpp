@@ -5,6 +5,7 @@
 #include "app/Accessibility.h"
 #include "app/CellColumn.h"
 #include "app/ProgramIcon.h"
+#include "app/ResistorDrawing.h"
 #include "app/SelectionText.h"
 #include "platform/ColourValue.h"
 #include "platform/Label.h"
@@ -39,21 +40,6 @@ QString Text(std::string_view text)
 constexpr int ClientWidth = 309;
 constexpr int ClientHeight = 323;
 constexpr QPoint DesignedPosition{320, 117};
-
-struct ShapeLayout {
-    const char* name;
-    QRect geometry;
-    TShape::Form form;
-    Colour fill;
-};
-
-// Painted in this order: each covers the ones before it.
-constexpr std::array<ShapeLayout, 4> Shapes{{
-    {"Shape3", {5, 60, 26, 26}, TShape::Form::Circle, 0xC0C0C0},      // left end disc
-    {"Shape2", {275, 60, 26, 26}, TShape::Form::Circle, 0xC0C0C0},    // right end disc
-    {"Shape6", {15, 70, 276, 6}, TShape::Form::Rectangle, 0x000000},  // lead wire
-    {"Shape1", {55, 50, 201, 46}, TShape::Form::Rectangle, 11200255}, // body
-}};
 
 constexpr std::array<std::string_view, 10> DigitCaptions{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 constexpr std::array<std::string_view, 10> MultiplierCaptions{
@@ -91,8 +77,6 @@ constexpr std::size_t FirstDigitColumn = 0;
 constexpr std::size_t SecondDigitColumn = 1;
 constexpr std::size_t MultiplierColumn = 2;
 constexpr std::size_t ToleranceColumn = 3;
-constexpr int BandTop = 51;
-constexpr QSize BandSize{21, 44};
 constexpr int FirstRowTop = 105;
 constexpr int RowStep = 20;  // cells are 21 high: neighbours share a pixel row
 constexpr int CellHeight = 21;
@@ -140,15 +124,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
     move(DesignedPosition);
     setFont(LayoutFont("MS Sans Serif", 11));
 
-    std::array<TShape*, Shapes.size()> shapes{};
-    for (std::size_t i = 0; i < Shapes.size(); ++i) {
-        TShape* shape = new TShape(this);
-        shape->setObjectName(QString::fromLatin1(Shapes[i].name));
-        shape->setGeometry(Shapes[i].geometry);
-        shape->SetShapeForm(Shapes[i].form);
-        shape->setColor(FromColourValue(Shapes[i].fill));
-        shapes[i] = shape;
-    }
+    const std::array<TShape*, ResistorShapes.size()> shapes = AddResistorShapes(this);
     Shape3 = shapes[0];
     Shape2 = shapes[1];
     Shape6 = shapes[2];
@@ -158,7 +134,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
         const ColumnLayout& column = Columns[c];
         TPanel* band = new TPanel(this);
         band->setObjectName(QString::fromLatin1(column.bandName));
-        band->setGeometry(QRect(QPoint(column.bandLeft, BandTop), BandSize));
+        band->setGeometry(QRect(QPoint(column.bandLeft, ResistorBandTop), ResistorBandSize));
         band->setColor(FromColourValue(BandColours[1]));  // laid out brown; FormCreate paints the selection
         BandPanels[c] = band;  // FormCreate names it by its colour
 

@@ -1,0 +1,351 @@
+#include "app/ColourCodeDlg.h"
+
+#include "app/ResistorDrawing.h"
+#include "platform/LayoutFont.h"
+#include "platform/SymbolFont.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+
+namespace varolis {
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// --- Layout -----------------------------------------------------------------
+
+constexpr int FirstBandCount = 3;
+constexpr int LastBandCount = 6;
+constexpr int OpeningBandCount = 4;
+constexpr BandColour OpeningTolerance = BandColour::Gold;
+constexpr BandColour OpeningCoefficient = BandColour::Brown;  // 100 ppm/K, the usual one
+constexpr int ValuePixelHeight = 24;
+
+// The nearest standard values offered for a value in no series: E24 below,
+// E24 above, E96 below, E96 above.
+struct NearestOffer {
+    const char* objectName;
+    int series;
+    bool above;
+};
+constexpr std::array<NearestOffer, 4> NearestOffers{{
+    {"E24BelowButton", 24, false},
+    {"E24AboveButton", 24, true},
+    {"E96BelowButton", 96, false},
+    {"E96AboveButton", 96, true},
+}};
+
+// --- Texts --------------------------------------------------------------------
+
+// A value as the user would type it, which the value field reads back: the
+// main window's number and unit, without thousands separators, with the ohm
+// sign ("4,3 kΩ", "1000 MΩ").
+QString EntryText(std::int64_t milliohms, const LocaleFormat& locale)
+{
+    LocaleFormat entry;
+    entry.decimalSeparator = std::string(1, locale.decimalSeparator == "," ? ',' : '.');
+    entry.thousandSeparator.clear();
+    QString text = Text(FormatMilliohms(milliohms, entry));
+    text.chop(1);  // the W of the unit
+    return text + QStringLiteral("\u03A9");
+}
+
+QString RefusalText(const MilliohmsReading& reading)
+{
+    switch (reading.refusal) {
+    case MilliohmsRefusal::None: return {};
+    case MilliohmsRefusal::Empty: return QStringLiteral("Type a value, for example 4k7, 4.7 k\u03A9 or 470R.");
+    case MilliohmsRefusal::Negative: return QStringLiteral("A resistance is never negative.");
+    case MilliohmsRefusal::NotANumber:
+        return QStringLiteral("This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 k\u03A9.");
+    case MilliohmsRefusal::NotAMultiplier:
+        return QStringLiteral("\u201C%1\u201D is no multiplier: use R (ohms), k, M or G.")
+            .arg(QChar::fromLatin1(reading.letter));
+    case MilliohmsRefusal::TwoMultipliers:
+        return QStringLiteral("Use one multiplier letter only (R, k, M or G).");
+    case MilliohmsRefusal::TwoDecimalMarks:
+        return QStringLiteral("Use one decimal mark only: 4.7k or 4k7, not both.");
+    case MilliohmsRefusal::FinerThanMilliohm:
+        return QStringLiteral("Values go to the milliohm (0.001 \u03A9) and no finer.");
+    case MilliohmsRefusal::TooLarge: return QStringLiteral("This value is too large.");
+    }
+    return {};
+}
+
+QString CodeRefusalText(CodeRefusal refusal, const QString& value, int bandCount)
+{
+    switch (refusal) {
+    case CodeRefusal::NotPositive: return QStringLiteral("%1 has no colour code.").arg(value);
+    case CodeRefusal::TooManyDigits:
+        return QStringLiteral("%1 has more significant digits than a %2-band code carries.").arg(value).arg(bandCount);
+    case CodeRefusal::TooSmall:
+        return QStringLiteral("%1 is too small for a %2-band code: its smallest multiplier is pink (\u00D70.001).")
+            .arg(value)
+            .arg(bandCount);
+    case CodeRefusal::TooLarge:
+        return QStringLiteral("%1 is too large for a %2-band code: its largest multiplier is white (\u00D710\u2079).")
+            .arg(value)
+            .arg(bandCount);
+    default: return QStringLiteral("%1 has no %2-band code with these choices.").arg(value).arg(bandCount);
+    }
+}
+
+QString ColourNames(const std::vector<BandColour>& colours)
+{
+    QStringList names;
+    for (const BandColour c : colours) {
+        names += Text(BandColourName(c));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner) : QDialog(owner), Locale(locale)
+{
+    setObjectName(QStringLiteral("FormColourCode"));
+    setWindowTitle(QStringLiteral("Colour code finder"));
+
+    ValueEdit = new QLineEdit(this);
+    ValueEdit->setObjectName(QStringLiteral("ValueEdit"));
+    ValueEdit->setPlaceholderText(QStringLiteral("4k7, 4.7 k\u03A9, 470R \u2026"));
+    ValueEdit->setAccessibleName(QStringLiteral("Value"));
+    ValueErrorLabel = new QLabel(this);
+    ValueErrorLabel->setObjectName(QStringLiteral("ValueErrorLabel"));
+    ValueErrorLabel->setWordWrap(true);
+    BandCountBox = new QComboBox(this);
+    BandCountBox->setObjectName(QStringLiteral("BandCountBox"));
+    for (int count = FirstBandCount; count <= LastBandCount; ++count) {
+        BandCountBox->addItem(QStringLiteral("%1 bands").arg(count), count);
+    }
+    BandCountBox->setCurrentIndex(OpeningBandCount - FirstBandCount);
+    ToleranceBox = new QComboBox(this);
+    ToleranceBox->setObjectName(QStringLiteral("ToleranceBox"));
+    CoefficientBox = new QComboBox(this);
+    CoefficientBox->setObjectName(QStringLiteral("CoefficientBox"));
+    for (const BandColour c : CoefficientBands()) {
+        CoefficientBox->addItem(QStringLiteral("%1 %2 ppm/K").arg(Text(BandColourName(c))).arg(*PpmPerKelvinOf(c)),
+                                *PpmPerKelvinOf(c));
+    }
+    CoefficientBox->setCurrentIndex(CoefficientBox->findData(*PpmPerKelvinOf(OpeningCoefficient)));
+
+    Drawing = new TResistorDrawing(this);
+    Drawing->setObjectName(QStringLiteral("Drawing"));
+    ValueLabel = new QLabel(this);
+    ValueLabel->setObjectName(QStringLiteral("ValueLabel"));
+    ValueLabel->setFont(LayoutFont("Symbol", ValuePixelHeight, true));
+    ValueLabel->setAlignment(Qt::AlignCenter);
+    ValueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ColoursLabel = new QLabel(this);
+    ColoursLabel->setObjectName(QStringLiteral("ColoursLabel"));
+    ColoursLabel->setAlignment(Qt::AlignCenter);
+    ColoursLabel->setWordWrap(true);
+    ColoursLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SeriesLabel = new QLabel(this);
+    SeriesLabel->setObjectName(QStringLiteral("SeriesLabel"));
+    SeriesLabel->setWordWrap(true);
+    for (std::size_t i = 0; i < NearestOffers.size(); ++i) {
+        QPushButton* button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(NearestOffers[i].objectName));
+        button->setAutoDefault(false);
+        button->hide();
+        connect(button, &QPushButton::clicked, this, [this, i] { NearestButtonClick(i); });
+        NearestButtons[i] = button;
+    }
+    ShowInMainWindowButton = new QPushButton(QStringLiteral("Show in main window"), this);
+    ShowInMainWindowButton->setObjectName(QStringLiteral("ShowInMainWindowButton"));
+    ShowInMainWindowButton->setDefault(true);
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setAutoDefault(false);
+
+    auto* choices = new QFormLayout;
+    choices->addRow(QStringLiteral("&Value:"), ValueEdit);
+    choices->addRow(ValueErrorLabel);
+    choices->addRow(QStringLiteral("&Bands:"), BandCountBox);
+    choices->addRow(QStringLiteral("&Tolerance:"), ToleranceBox);
+    choices->addRow(QStringLiteral("C&oefficient:"), CoefficientBox);
+    auto* nearest = new QHBoxLayout;
+    for (QPushButton* button : NearestButtons) {
+        nearest->addWidget(button);
+    }
+    nearest->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ShowInMainWindowButton);
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(Drawing, 0, Qt::AlignHCenter);
+    layout->addWidget(ValueLabel);
+    layout->addWidget(ColoursLabel);
+    layout->addWidget(SeriesLabel);
+    layout->addLayout(nearest);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(ValueEdit, &QLineEdit::textChanged, this, [this] { ValueEditChange(); });
+    connect(BandCountBox, &QComboBox::currentIndexChanged, this, [this] { BandCountBoxChange(); });
+    connect(ToleranceBox, &QComboBox::currentIndexChanged, this, [this] { ShowCode(); });
+    connect(CoefficientBox, &QComboBox::currentIndexChanged, this, [this] { ShowCode(); });
+    connect(ShowInMainWindowButton, &QPushButton::clicked, this, [this] { ShowInMainWindowButtonClick(); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+
+    BandCountBoxChange();
+}
+
+void TFormColourCode::ValueEditChange()
+{
+    ShowCode();
+}
+
+// Offers the tolerances of the chosen band count, keeping the chosen one
+// where the new count has it.
+void TFormColourCode::BandCountBoxChange()
+{
+    const BandColour chosen = ToleranceBox->count() > 0 ? Tolerance() : OpeningTolerance;
+    {
+        const QSignalBlocker quiet(ToleranceBox);
+        ToleranceBox->clear();
+        for (const BandColour c : ToleranceBands(BandCount())) {
+            ToleranceBox->addItem(Text(BandColourName(c)) + QLatin1Char(' ') + Text(ToleranceText(c, Locale)),
+                                  static_cast<int>(c));
+        }
+        const int kept = ToleranceBox->findData(static_cast<int>(chosen));
+        const BandColour fallback = BandCount() == OpeningBandCount ? OpeningTolerance : BandColour::Brown;
+        ToleranceBox->setCurrentIndex(kept >= 0 ? kept : std::max(0, ToleranceBox->findData(static_cast<int>(fallback))));
+    }
+    CoefficientBox->setEnabled(BandCount() == LastBandCount);
+    ShowCode();
+}
+
+void TFormColourCode::ShowInMainWindowButtonClick()
+{
+    if (MainWindowBands && OnShowInMainWindow) {
+        OnShowInMainWindow(*MainWindowBands);
+    }
+}
+
+void TFormColourCode::NearestButtonClick(std::size_t index)
+{
+    ValueEdit->setText(EntryText(NearestValues[index], Locale));
+    ValueEdit->setFocus();
+}
+
+int TFormColourCode::BandCount() const
+{
+    return BandCountBox->currentData().toInt();
+}
+
+BandColour TFormColourCode::Tolerance() const
+{
+    return static_cast<BandColour>(ToleranceBox->currentData().toInt());
+}
+
+std::optional<int> TFormColourCode::Coefficient() const
+{
+    return BandCount() == LastBandCount ? std::optional<int>(CoefficientBox->currentData().toInt()) : std::nullopt;
+}
+
+void TFormColourCode::ShowCode()
+{
+    const MilliohmsReading reading = ReadMilliohms(ValueEdit->text().toStdString());
+    ValueErrorLabel->setText(RefusalText(reading));
+    const std::optional<std::int64_t> milliohms =
+        reading.refusal == MilliohmsRefusal::None ? std::optional<std::int64_t>(reading.milliohms) : std::nullopt;
+    const BandColour tolerance = Tolerance();
+
+    if (milliohms) {
+        ValueLabel->setText(SymbolFontText(Text(FormatMilliohms(*milliohms, Locale)) + QLatin1Char(' ') +
+                                           Text(ToleranceText(tolerance, Locale))));
+        const BandCode code = EncodeBandsExplained(*milliohms, BandCount(), TolerancePercentOf(tolerance), Coefficient());
+        Drawing->SetBands(code.colours);
+        ColoursLabel->setText(code.refusal == CodeRefusal::None
+                                  ? ColourNames(code.colours)
+                                  : CodeRefusalText(code.refusal, EntryText(*milliohms, Locale), BandCount()));
+    } else {
+        ValueLabel->clear();
+        Drawing->SetBands({});
+        ColoursLabel->clear();
+    }
+    ShowSeries(milliohms);
+    OfferMainWindow(milliohms, tolerance);
+}
+
+void TFormColourCode::ShowSeries(std::optional<std::int64_t> milliohms)
+{
+    for (QPushButton* button : NearestButtons) {
+        button->hide();
+    }
+    if (!milliohms) {
+        SeriesLabel->clear();
+        return;
+    }
+    if (const int series = SmallestSeriesHolding(*milliohms); series != 0) {
+        SeriesLabel->setText(QStringLiteral("Standard value of E%1.").arg(series));
+        return;
+    }
+    bool offered = false;
+    for (std::size_t i = 0; i < NearestOffers.size(); ++i) {
+        const NearestOffer& offer = NearestOffers[i];
+        const auto [below, above] = NearestInSeries(*milliohms, offer.series);
+        NearestValues[i] = offer.above ? above : below;
+        if (NearestValues[i] == 0) {
+            continue;
+        }
+        const QString value = EntryText(NearestValues[i], Locale);
+        QPushButton* button = NearestButtons[i];
+        button->setText(QStringLiteral("E%1: %2").arg(offer.series).arg(value));
+        button->setAccessibleName(QStringLiteral("Nearest E%1 value %2: %3")
+                                      .arg(offer.series)
+                                      .arg(offer.above ? QStringLiteral("above") : QStringLiteral("below"))
+                                      .arg(value));
+        button->show();
+        offered = true;
+    }
+    SeriesLabel->setText(offered ? QStringLiteral("In no E-series. Nearest E24 and E96 values:")
+                                 : QStringLiteral("In no E-series."));
+}
+
+void TFormColourCode::OfferMainWindow(std::optional<std::int64_t> milliohms, BandColour tolerance)
+{
+    MainWindowBands.reset();
+    QString why;
+    if (!milliohms) {
+        why = QStringLiteral("Type a value first.");
+    } else if (tolerance != BandColour::Gold && tolerance != BandColour::Silver) {
+        why = QStringLiteral("The main window's tolerances are gold (%1) and silver (%2).")
+                  .arg(Text(ToleranceText(BandColour::Gold, Locale)), Text(ToleranceText(BandColour::Silver, Locale)));
+    } else {
+        const BandCode code = EncodeBandsExplained(*milliohms, 4, TolerancePercentOf(tolerance));
+        const std::optional<int> multiplier =
+            code.refusal == CodeRefusal::None ? MultiplierExponentOf(code.colours[2]) : std::nullopt;
+        if (code.refusal == CodeRefusal::TooManyDigits) {
+            why = QStringLiteral("The main window reads two significant digits.");
+        } else if (!multiplier || *multiplier < 0 || *multiplier > 7) {
+            why = QStringLiteral("The main window reads 10 \u03A9 to 990 M\u03A9.");
+        } else {
+            MainWindowBands = ResistorBands{static_cast<std::uint8_t>(*DigitOf(code.colours[0])),
+                                            static_cast<std::uint8_t>(*DigitOf(code.colours[1])),
+                                            static_cast<std::uint8_t>(*multiplier),
+                                            static_cast<std::uint8_t>(tolerance == BandColour::Gold ? 0 : 1)};
+        }
+    }
+    ShowInMainWindowButton->setEnabled(MainWindowBands.has_value());
+    ShowInMainWindowButton->setToolTip(MainWindowBands ? QStringLiteral("Sets the main window's four bands to this value.")
+                                                       : why);
+}
+
+}  // namespace varolis

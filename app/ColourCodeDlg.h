@@ -1,0 +1,81 @@
+// TFormColourCode, the "Colour code finder": the user types a resistance as
+// people write it and chooses a code of 3 to 6 bands, its tolerance and, on 6
+// bands, its temperature coefficient; the dialog draws the resistor with the
+// code's bands, names the colours, writes the value as the main window does,
+// says which E-series holds it (or offers the nearest E24 and E96 values, a
+// click away) and, when the code is one the main window can show, sets the
+// main window's four bands. It updates as the user types and is opened beside
+// the main window, which stays as it is until the user asks.
+#pragma once
+
+#include "app/ColourCode.h"
+#include "app/ResistorBands.h"
+#include "platform/DesktopLocale.h"
+#include "platform/LocaleFormat.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace varolis {
+
+class TResistorDrawing;
+
+class TFormColourCode : public QDialog {
+    Q_OBJECT
+
+public:
+    // Values are written with the given regional settings (the desktop's by default).
+    explicit TFormColourCode(const LocaleFormat& locale = DesktopLocale(), QWidget* owner = nullptr);
+
+    // Runs on "Show in main window" with the main window's band indices of the
+    // code: two digits, multiplier 0..7, tolerance 0 (gold) or 1 (silver).
+    std::function<void(const ResistorBands& bands)> OnShowInMainWindow;
+
+private:
+    void ValueEditChange();
+    void BandCountBoxChange();
+    void ShowInMainWindowButtonClick();
+    // Puts a nearest standard value into the value field.
+    void NearestButtonClick(std::size_t index);
+
+    // Reads the choices and shows the code, its names, the value and its series.
+    void ShowCode();
+    void ShowSeries(std::optional<std::int64_t> milliohms);
+    // Enables "Show in main window" when the main window can show the value
+    // with that tolerance, and says why not in its tool tip otherwise.
+    void OfferMainWindow(std::optional<std::int64_t> milliohms, BandColour tolerance);
+
+    int BandCount() const;
+    BandColour Tolerance() const;
+    std::optional<int> Coefficient() const;
+
+    QLineEdit* ValueEdit = nullptr;
+    QLabel* ValueErrorLabel = nullptr;
+    QComboBox* BandCountBox = nullptr;
+    QComboBox* ToleranceBox = nullptr;
+    QComboBox* CoefficientBox = nullptr;
+    TResistorDrawing* Drawing = nullptr;
+    QLabel* ValueLabel = nullptr;
+    QLabel* ColoursLabel = nullptr;
+    QLabel* SeriesLabel = nullptr;
+    // E24 below, E24 above, E96 below, E96 above.
+    std::array<QPushButton*, 4> NearestButtons{};
+    std::array<std::int64_t, 4> NearestValues{};
+    QPushButton* ShowInMainWindowButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+    // The main window's bands for the current value and tolerance, when it can show them.
+    std::optional<ResistorBands> MainWindowBands;
+    LocaleFormat Locale;
+};
+
+}  // namespace varolis

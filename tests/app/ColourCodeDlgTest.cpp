@@ -1,0 +1,359 @@
+// The colour code finder, offscreen, driven by real keys and clicks: what it
+// shows as the user types, its choices per band count, the nearest standard
+// values, its refusals, and when it offers the main window which bands.
+#include "app/ColourCodeDlg.h"
+#include "platform/ColourValue.h"
+#include "platform/Panel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varolis {
+namespace {
+
+LocaleFormat CommaDecimal()
+{
+    LocaleFormat locale;
+    locale.decimalSeparator = ",";
+    locale.thousandSeparator = ".";
+    return locale;
+}
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Texts are compared as UTF-8, which failures print readably.
+std::string Str(const QString& text)
+{
+    return text.toStdString();
+}
+
+class ColourCodeDlgTest : public testing::Test {
+protected:
+    ColourCodeDlgTest() : dialog(CommaDecimal())
+    {
+        dialog.OnShowInMainWindow = [this](const ResistorBands& bands) { shown.push_back(bands); };
+        dialog.show();
+    }
+
+    template <typename Control>
+    Control* Find(const char* name)
+    {
+        Control* control = dialog.findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    QLineEdit* Edit() { return Find<QLineEdit>("ValueEdit"); }
+    QComboBox* Box(const char* name) { return Find<QComboBox>(name); }
+    std::string LabelText(const char* name) { return Str(Find<QLabel>(name)->text()); }
+    std::string ButtonText(const char* name) { return Str(Find<QPushButton>(name)->text()); }
+    QPushButton* Button(const char* name) { return Find<QPushButton>(name); }
+
+    // Replaces the value field's text by typing, as a user would; keys beyond
+    // ASCII ("Ω") arrive as the text of a key without a key code.
+    void Type(const char* utf8)
+    {
+        const QString text = Utf8(utf8);
+        QLineEdit* edit = Edit();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(edit, static_cast<char>(c.unicode()));
+            } else {
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        }
+        ASSERT_EQ(edit->text(), text);
+    }
+
+    // Moves a choice to the item of that text with the arrow keys.
+    void Choose(const char* boxName, const char* item)
+    {
+        QComboBox* box = Box(boxName);
+        const int target = box->findText(Utf8(item));
+        ASSERT_GE(target, 0) << item;
+        for (int steps = 0; steps < box->count() && box->currentIndex() != target; ++steps) {
+            QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        }
+        ASSERT_EQ(box->currentIndex(), target);
+    }
+
+    std::vector<std::string> Items(const char* boxName)
+    {
+        std::vector<std::string> items;
+        QComboBox* box = Box(boxName);
+        for (int i = 0; i < box->count(); ++i) {
+            items.push_back(Str(box->itemText(i)));
+        }
+        return items;
+    }
+    std::string Current(const char* boxName) { return Str(Box(boxName)->currentText()); }
+
+    // The bands of the drawing that show, as their fills.
+    std::vector<QColor> DrawnBands()
+    {
+        std::vector<QColor> fills;
+        for (int i = 1; i <= 6; ++i) {
+            const TPanel* band = Find<TPanel>(QByteArray("Band" + QByteArray::number(i)).constData());
+            if (band != nullptr && band->isVisible()) {
+                fills.push_back(band->color());
+            }
+        }
+        return fills;
+    }
+
+    TFormColourCode dialog;
+    std::vector<ResistorBands> shown;
+};
+
+TEST_F(ColourCodeDlgTest, OpensWithFourBandsAndGold)
+{
+    EXPECT_EQ(Str(dialog.objectName()), "FormColourCode");
+    EXPECT_EQ(Str(dialog.windowTitle()), "Colour code finder");
+    EXPECT_EQ(Current("BandCountBox"), "4 bands");
+    EXPECT_EQ(Items("BandCountBox"), (std::vector<std::string>{"3 bands", "4 bands", "5 bands", "6 bands"}));
+    EXPECT_EQ(Current("ToleranceBox"), "gold \u00B15%");
+    EXPECT_FALSE(Box("CoefficientBox")->isEnabled());
+    EXPECT_TRUE(Edit()->text().isEmpty());
+    EXPECT_FALSE(LabelText("ValueErrorLabel").empty());  // the hint of what to type
+    EXPECT_TRUE(LabelText("ColoursLabel").empty());
+    EXPECT_TRUE(DrawnBands().empty());
+    EXPECT_FALSE(Button("ShowInMainWindowButton")->isEnabled());
+    EXPECT_EQ(ButtonText("ShowInMainWindowButton"), "Show in main window");
+}
+
+TEST_F(ColourCodeDlgTest, TypingFindsTheColoursValueAndSeries)
+{
+    struct Row {
+        const char* typed;
+        const char* bands;
+        const char* colours;
+        const char* value;
+        const char* series;
+    };
+    const Row rows[] = {
+        {"4k7", "4 bands", "yellow, violet, red, gold", "4,7 \u03BA\u03A9 \u00B15%", "Standard value of E3."},
+        {"4.7 k\u03A9", "4 bands", "yellow, violet, red, gold", "4,7 \u03BA\u03A9 \u00B15%", "Standard value of E3."},
+        {"4R7", "4 bands", "yellow, violet, gold, gold", "4,7 \u03A9 \u00B15%", "Standard value of E3."},
+        {"0R1", "4 bands", "brown, black, silver, gold", "0,1 \u03A9 \u00B15%", "Standard value of E3."},
+        {"0,01", "3 bands", "brown, black, pink", "0,01 \u03A9 \u00B120%", "Standard value of E3."},
+        {"1G", "4 bands", "brown, black, grey, gold", "1.000 \u039C\u03A9 \u00B15%", "Standard value of E3."},
+        {"4k75", "5 bands", "yellow, violet, green, brown, gold", "4,75 \u03BA\u03A9 \u00B15%",
+         "Standard value of E96."},
+        {"0.1", "5 bands", "brown, black, black, pink, gold", "0,1 \u03A9 \u00B15%", "Standard value of E3."},
+        {"9k2", "6 bands", "white, red, black, brown, gold, brown", "9,2 \u03BA\u03A9 \u00B15%",
+         "Standard value of E192."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Choose("BandCountBox", row.bands);
+        Type(row.typed);
+        EXPECT_TRUE(LabelText("ValueErrorLabel").empty());
+        EXPECT_EQ(LabelText("ColoursLabel"), row.colours);
+        EXPECT_EQ(LabelText("ValueLabel"), row.value);
+        EXPECT_EQ(LabelText("SeriesLabel"), row.series);
+        const auto names = std::ranges::count(std::string_view(row.colours), ',') + 1;
+        EXPECT_EQ(DrawnBands().size(), static_cast<std::size_t>(names));
+    }
+    Choose("BandCountBox", "4 bands");
+    Type("4k7");
+    EXPECT_EQ(DrawnBands(), (std::vector<QColor>{{255, 255, 0}, {128, 0, 128}, {255, 0, 0}, {241, 205, 1}}));
+}
+
+TEST_F(ColourCodeDlgTest, TolerancesFollowTheBandCountAndCoefficientsSixBands)
+{
+    Choose("BandCountBox", "3 bands");
+    EXPECT_EQ(Items("ToleranceBox"), std::vector<std::string>{"none \u00B120%"});
+    EXPECT_FALSE(Box("CoefficientBox")->isEnabled());
+
+    Choose("BandCountBox", "4 bands");
+    EXPECT_EQ(Items("ToleranceBox"),
+              (std::vector<std::string>{"brown \u00B11%", "red \u00B12%", "orange \u00B10,05%",
+                                        "yellow \u00B10,02%", "green \u00B10,5%", "blue \u00B10,25%",
+                                        "violet \u00B10,1%", "grey \u00B10,01%", "gold \u00B15%",
+                                        "silver \u00B110%"}));
+    EXPECT_EQ(Current("ToleranceBox"), "gold \u00B15%");
+
+    // A chosen tolerance stays when the new count has it.
+    Choose("ToleranceBox", "violet \u00B10,1%");
+    Choose("BandCountBox", "6 bands");
+    EXPECT_EQ(Current("ToleranceBox"), "violet \u00B10,1%");
+    EXPECT_TRUE(Box("CoefficientBox")->isEnabled());
+    EXPECT_EQ(Current("CoefficientBox"), "brown 100 ppm/K");
+    Type("220R");
+    EXPECT_EQ(LabelText("ColoursLabel"), "red, red, black, black, violet, brown");
+    Choose("CoefficientBox", "black 250 ppm/K");
+    EXPECT_EQ(LabelText("ColoursLabel"), "red, red, black, black, violet, black");
+    EXPECT_EQ(DrawnBands().size(), 6u);
+
+    // Back to 3 bands: the only tolerance is ±20 %. Straight on to 5 (its key
+    // jumps there), brown, which 5 and 6 bands take when none was chosen.
+    Choose("BandCountBox", "3 bands");
+    EXPECT_EQ(LabelText("ColoursLabel"), "red, red, brown");
+    EXPECT_FALSE(Box("CoefficientBox")->isEnabled());
+    QTest::keyClick(Box("BandCountBox"), Qt::Key_5);
+    EXPECT_EQ(Current("BandCountBox"), "5 bands");
+    EXPECT_EQ(Current("ToleranceBox"), "brown \u00B11%");
+    EXPECT_EQ(LabelText("ColoursLabel"), "red, red, black, black, brown");
+}
+
+TEST_F(ColourCodeDlgTest, SaysWhyItRefusesAValueOrACode)
+{
+    struct Row {
+        const char* typed;
+        const char* bands;
+        const char* error;    // in ValueErrorLabel
+        const char* colours;  // in ColoursLabel
+    };
+    const Row rows[] = {
+        {"1m5", "4 bands", "\u201Cm\u201D is no multiplier: use R (ohms), k, M or G.", ""},
+        {"-4k7", "4 bands", "A resistance is never negative.", ""},
+        {"4k7M", "4 bands", "Use one multiplier letter only (R, k, M or G).", ""},
+        {"4.7k7", "4 bands", "Use one decimal mark only: 4.7k or 4k7, not both.", ""},
+        {"0.0001", "4 bands", "Values go to the milliohm (0.001 \u03A9) and no finer.", ""},
+        {"4 7", "4 bands", "This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 k\u03A9.", ""},
+        {"99999999999G", "4 bands", "This value is too large.", ""},
+        {"4k75", "4 bands", "", "4,75 k\u03A9 has more significant digits than a 4-band code carries."},
+        {"0", "4 bands", "", "0,0 \u03A9 has no colour code."},
+        {"0,001", "4 bands", "",
+         "0,001 \u03A9 is too small for a 4-band code: its smallest multiplier is pink (\u00D70.001)."},
+        {"1000G", "5 bands", "",
+         "1000000 M\u03A9 is too large for a 5-band code: its largest multiplier is white (\u00D710\u2079)."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Choose("BandCountBox", row.bands);
+        Type(row.typed);
+        EXPECT_EQ(LabelText("ValueErrorLabel"), row.error);
+        EXPECT_EQ(LabelText("ColoursLabel"), row.colours);
+        EXPECT_TRUE(DrawnBands().empty());
+    }
+    Type("");
+    EXPECT_EQ(LabelText("ValueErrorLabel"), "Type a value, for example 4k7, 4.7 k\u03A9 or 470R.");
+    EXPECT_TRUE(LabelText("ValueLabel").empty());
+    EXPECT_TRUE(LabelText("SeriesLabel").empty());
+}
+
+TEST_F(ColourCodeDlgTest, NearestStandardValuesAreOneClickAway)
+{
+    const char* const buttons[] = {"E24BelowButton", "E24AboveButton", "E96BelowButton", "E96AboveButton"};
+    Type("4k8");
+    EXPECT_EQ(LabelText("SeriesLabel"), "In no E-series. Nearest E24 and E96 values:");
+    const char* const offered[] = {"E24: 4,7 k\u03A9", "E24: 5,1 k\u03A9", "E96: 4,75 k\u03A9", "E96: 4,87 k\u03A9"};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        EXPECT_TRUE(Button(buttons[i])->isVisible()) << buttons[i];
+        EXPECT_EQ(ButtonText(buttons[i]), offered[i]) << buttons[i];
+    }
+
+    QTest::mouseClick(Button("E96AboveButton"), Qt::LeftButton);
+    EXPECT_EQ(Str(Edit()->text()), "4,87 k\u03A9");
+    EXPECT_EQ(LabelText("SeriesLabel"), "Standard value of E48.");
+    for (const char* name : buttons) {
+        EXPECT_FALSE(Button(name)->isVisible()) << name;
+    }
+
+    // Across a decade: 9.9 Ω lies between 9.1 Ω and 10 Ω.
+    Type("9,9");
+    EXPECT_EQ(ButtonText("E24BelowButton"), "E24: 9,1 \u03A9");
+    EXPECT_EQ(ButtonText("E24AboveButton"), "E24: 10 \u03A9");
+    Button("E24AboveButton")->setFocus();
+    QTest::keyClick(Button("E24AboveButton"), Qt::Key_Space);
+    EXPECT_EQ(Str(Edit()->text()), "10 \u03A9");
+    EXPECT_EQ(LabelText("ColoursLabel"), "brown, black, black, gold");
+
+    Type("0");
+    EXPECT_EQ(LabelText("SeriesLabel"), "In no E-series.");
+    for (const char* name : buttons) {
+        EXPECT_FALSE(Button(name)->isVisible()) << name;
+    }
+}
+
+TEST_F(ColourCodeDlgTest, OffersTheMainWindowOnlyWhatItCanShow)
+{
+    struct Row {
+        const char* typed;
+        const char* tolerance;
+        std::optional<ResistorBands> bands;
+        const char* why;  // the tool tip of a disabled button
+    };
+    const Row rows[] = {
+        {"4k7", "gold \u00B15%", ResistorBands{4, 7, 2, 0}, ""},
+        {"4M7", "silver \u00B110%", ResistorBands{4, 7, 5, 1}, ""},
+        {"10", "gold \u00B15%", ResistorBands{1, 0, 0, 0}, ""},
+        {"990M", "gold \u00B15%", ResistorBands{9, 9, 7, 0}, ""},
+        {"4k75", "gold \u00B15%", std::nullopt, "The main window reads two significant digits."},
+        {"4R7", "gold \u00B15%", std::nullopt, "The main window reads 10 \u03A9 to 990 M\u03A9."},
+        {"1G", "gold \u00B15%", std::nullopt, "The main window reads 10 \u03A9 to 990 M\u03A9."},
+        {"0", "gold \u00B15%", std::nullopt, "The main window reads 10 \u03A9 to 990 M\u03A9."},
+        {"4k7", "brown \u00B11%", std::nullopt, "The main window's tolerances are gold (\u00B15%) and silver (\u00B110%)."},
+        {"4k7x", "gold \u00B15%", std::nullopt, "Type a value first."},
+    };
+    QPushButton* show = Button("ShowInMainWindowButton");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Choose("ToleranceBox", row.tolerance);
+        Type(row.typed);
+        EXPECT_EQ(show->isEnabled(), row.bands.has_value());
+        if (!row.bands) {
+            EXPECT_EQ(Str(show->toolTip()), row.why);
+        }
+        shown.clear();
+        QTest::mouseClick(show, Qt::LeftButton);
+        ASSERT_EQ(shown.size(), row.bands ? 1u : 0u);
+        if (row.bands) {
+            EXPECT_EQ(shown[0].FirstDigit, row.bands->FirstDigit);
+            EXPECT_EQ(shown[0].SecondDigit, row.bands->SecondDigit);
+            EXPECT_EQ(shown[0].Multiplier, row.bands->Multiplier);
+            EXPECT_EQ(shown[0].Tolerance, row.bands->Tolerance);
+        }
+    }
+}
+
+TEST_F(ColourCodeDlgTest, WorksFromTheKeyboard)
+{
+    // Enter in the value field shows the code in the main window.
+    Type("2k2");
+    QTest::keyClick(Edit(), Qt::Key_Return);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].FirstDigit, 2);
+    EXPECT_EQ(shown[0].Multiplier, 2);
+
+    // Tab goes through the choices in reading order; the coefficient only on 6 bands.
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Edit()->setFocus();
+    const char* const order[] = {"BandCountBox", "ToleranceBox", "ShowInMainWindowButton", "CloseButton",
+                                 "ValueEdit"};
+    for (const char* name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(Str(QApplication::focusWidget()->objectName()), name);
+    }
+    Choose("BandCountBox", "6 bands");
+    Edit()->setFocus();
+    for (const char* name : {"BandCountBox", "ToleranceBox", "CoefficientBox"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(Str(QApplication::focusWidget()->objectName()), name);
+    }
+
+    // Escape closes the dialog.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+}  // namespace
+}  // namespace varolis
