@@ -4,11 +4,13 @@
 // WINDOW is one of the names of the table below.
 #include "about/APropos.h"
 #include "about/AboutDlg.h"
+#include "app/ColourCodeDlg.h"
 #include "app/Unit1.h"
 #include "update/InternetUpdateDlg.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -76,9 +78,18 @@ std::unique_ptr<QWidget> MainWindowFromTheKeyboard()
     return form;
 }
 
-const std::array<RenderedWindow, 4> Windows{{
+// The colour code finder with a value between standard values typed in.
+std::unique_ptr<QWidget> FinderWithValue()
+{
+    auto dialog = std::make_unique<TFormColourCode>();
+    dialog->findChild<QLineEdit*>(QStringLiteral("ValueEdit"))->setText(QStringLiteral("4k8"));
+    return dialog;
+}
+
+const std::array<RenderedWindow, 5> Windows{{
     {"main", [] { return std::make_unique<TForm1>(); }},
     {"main-keyboard", MainWindowFromTheKeyboard},
+    {"finder", FinderWithValue},
     {"update", UpdateDialogDownloading},
     {"about", AboutBox},
 }};
