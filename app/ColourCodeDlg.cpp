@@ -2,6 +2,7 @@
 
 #include "app/ResistorDrawing.h"
 #include "platform/LayoutFont.h"
+#include "platform/QtText.h"
 #include "platform/SymbolFont.h"
 
 #include <QBoxLayout>
@@ -18,11 +19,6 @@
 
 namespace varolis {
 namespace {
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // --- Layout -----------------------------------------------------------------
 

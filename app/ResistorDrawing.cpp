@@ -2,6 +2,7 @@
 
 #include "platform/ColourValue.h"
 #include "platform/Panel.h"
+#include "platform/QtText.h"
 
 #include <QString>
 
@@ -68,10 +69,7 @@ void TResistorDrawing::SetBands(std::span<const BandColour> colours)
         const int left = BandLefts[colours.size() - 3][i];
         band->setGeometry(QRect(QPoint(left, ResistorBandTop - DrawingTop), ResistorBandSize));
         band->setColor(FromColourValue(*fill));
-        band->setAccessibleName(QStringLiteral("Band %1: %2")
-                                    .arg(i + 1)
-                                    .arg(QString::fromLatin1(BandColourName(colours[i]).data(),
-                                                             static_cast<qsizetype>(BandColourName(colours[i]).size()))));
+        band->setAccessibleName(QStringLiteral("Band %1: %2").arg(i + 1).arg(Text(BandColourName(colours[i]))));
     }
 }
 

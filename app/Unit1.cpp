@@ -11,6 +11,7 @@
 #include "platform/Label.h"
 #include "platform/LayoutFont.h"
 #include "platform/Panel.h"
+#include "platform/QtText.h"
 #include "platform/Shape.h"
 
 #include <QAction>
@@ -29,11 +30,6 @@
 
 namespace varolis {
 namespace {
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // --- Layout -----------------------------------------------------------------
 

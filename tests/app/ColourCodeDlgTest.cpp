@@ -4,6 +4,7 @@
 #include "app/ColourCodeDlg.h"
 #include "platform/ColourValue.h"
 #include "platform/Panel.h"
+#include "tests/support/Separators.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,14 +23,6 @@
 namespace varolis {
 namespace {
 
-LocaleFormat CommaDecimal()
-{
-    LocaleFormat locale;
-    locale.decimalSeparator = ",";
-    locale.thousandSeparator = ".";
-    return locale;
-}
-
 QString Utf8(const char* text)
 {
     return QString::fromUtf8(text);
@@ -41,9 +34,9 @@ std::string Str(const QString& text)
     return text.toStdString();
 }
 
-class ColourCodeDlgTest : public testing::Test {
+class ColourCodeDlgTest : public ::testing::Test {
 protected:
-    ColourCodeDlgTest() : dialog(CommaDecimal())
+    ColourCodeDlgTest() : dialog(testing::CommaDecimal())
     {
         dialog.OnShowInMainWindow = [this](const ResistorBands& bands) { shown.push_back(bands); };
         dialog.show();

@@ -2,6 +2,7 @@
 // with its reason, and the writer against FormatOhms.
 #include "app/MilliohmText.h"
 #include "app/ResistorBands.h"
+#include "tests/support/Separators.h"
 
 #include <gtest/gtest.h>
 
@@ -111,14 +112,6 @@ TEST(MilliohmTextTest, RefusesAnythingElseAndSaysWhy)
     }
 }
 
-LocaleFormat Locale(std::string decimal, std::string thousand)
-{
-    LocaleFormat locale;
-    locale.decimalSeparator = std::move(decimal);
-    locale.thousandSeparator = std::move(thousand);
-    return locale;
-}
-
 TEST(MilliohmTextTest, WritesTheValueExactlyInTheUnitOfTheMainWindow)
 {
     struct Row {
@@ -146,7 +139,7 @@ TEST(MilliohmTextTest, WritesTheValueExactlyInTheUnitOfTheMainWindow)
         {-4'700'000, "-4,7 kW"},
         {std::numeric_limits<std::int64_t>::min(), "-9.223.372.036,854775808 MW"},
     };
-    const LocaleFormat comma = Locale(",", ".");
+    const LocaleFormat comma = testing::CommaDecimal();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.milliohms);
         EXPECT_EQ(FormatMilliohms(row.milliohms, comma), row.text);
@@ -156,8 +149,8 @@ TEST(MilliohmTextTest, WritesTheValueExactlyInTheUnitOfTheMainWindow)
 TEST(MilliohmTextTest, AgreesWithFormatOhmsWhereverThatIsExact)
 {
     // Every value the main window's cells give, and the two more multipliers.
-    const LocaleFormat comma = Locale(",", ".");
-    const LocaleFormat point = Locale(".", ",");
+    const LocaleFormat comma = testing::CommaDecimal();
+    const LocaleFormat point = testing::Separators(".", ",");
     for (std::uint8_t first = 0; first < 10; ++first) {
         for (std::uint8_t second = 0; second < 10; ++second) {
             for (std::uint8_t multiplier = 0; multiplier < 10; ++multiplier) {
