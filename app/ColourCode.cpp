@@ -92,11 +92,7 @@ std::optional<BandColour> MultiplierColour(int exponent)
 std::optional<BandColour> ToleranceColour(int bandCount, std::optional<double> tolerancePercent)
 {
     if (!tolerancePercent) {
-        switch (bandCount) {
-        case 3: return BandColour::None;
-        case 4: return BandColour::Gold;
-        default: return BandColour::Brown;
-        }
+        return DefaultTolerance(bandCount);
     }
     for (const BandColour c : ToleranceBands(bandCount)) {
         if (std::fabs(*TolerancePercentOf(c) - *tolerancePercent) <= 1e-9) {
@@ -185,6 +181,15 @@ std::span<const BandColour> ToleranceBands(int bandCount)
     case 3: return ThreeBandTolerances;
     case 4: case 5: case 6: return Tolerances;
     default: return {};
+    }
+}
+
+BandColour DefaultTolerance(int bandCount)
+{
+    switch (bandCount) {
+    case 3: return BandColour::None;
+    case 4: return BandColour::Gold;
+    default: return BandColour::Brown;
     }
 }
 

@@ -46,6 +46,9 @@ std::optional<int> PpmPerKelvinOf(BandColour c);
 // bands; brown, red, orange, yellow, green, blue, violet, grey, gold and silver
 // for 4 to 6; nothing for other counts.
 std::span<const BandColour> ToleranceBands(int bandCount);
+// The tolerance of a code that names none: None (±20 %) on 3 bands, gold on 4,
+// brown on 5 and 6 (and on other counts, which have no code).
+BandColour DefaultTolerance(int bandCount);
 // The colours of the temperature coefficient, black (250 ppm/K) … grey (1 ppm/K).
 std::span<const BandColour> CoefficientBands();
 

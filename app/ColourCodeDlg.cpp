@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -25,7 +26,6 @@ namespace {
 constexpr int FirstBandCount = 3;
 constexpr int LastBandCount = 6;
 constexpr int OpeningBandCount = 4;
-constexpr BandColour OpeningTolerance = BandColour::Gold;
 constexpr BandColour OpeningCoefficient = BandColour::Brown;  // 100 ppm/K, the usual one
 constexpr int ValuePixelHeight = 24;
 
@@ -121,6 +121,8 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner) : Q
     ValueErrorLabel = new QLabel(this);
     ValueErrorLabel->setObjectName(QStringLiteral("ValueErrorLabel"));
     ValueErrorLabel->setWordWrap(true);
+    ValueErrorLabel->setMinimumHeight(2 * ValueErrorLabel->fontMetrics().lineSpacing());
+    ValueErrorLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     BandCountBox = new QComboBox(this);
     BandCountBox->setObjectName(QStringLiteral("BandCountBox"));
     for (int count = FirstBandCount; count <= LastBandCount; ++count) {
@@ -142,20 +144,30 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner) : Q
     ValueLabel = new QLabel(this);
     ValueLabel->setObjectName(QStringLiteral("ValueLabel"));
     ValueLabel->setFont(LayoutFont("Symbol", ValuePixelHeight, true));
+    ValueLabel->setMinimumHeight(ValueLabel->fontMetrics().lineSpacing());
     ValueLabel->setAlignment(Qt::AlignCenter);
     ValueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ColoursLabel = new QLabel(this);
     ColoursLabel->setObjectName(QStringLiteral("ColoursLabel"));
-    ColoursLabel->setAlignment(Qt::AlignCenter);
+    ColoursLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ColoursLabel->setWordWrap(true);
+    ColoursLabel->setMinimumHeight(2 * ColoursLabel->fontMetrics().lineSpacing());
     ColoursLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     SeriesLabel = new QLabel(this);
     SeriesLabel->setObjectName(QStringLiteral("SeriesLabel"));
     SeriesLabel->setWordWrap(true);
+    SeriesLabel->setMinimumHeight(SeriesLabel->fontMetrics().lineSpacing());
     for (std::size_t i = 0; i < NearestOffers.size(); ++i) {
         QPushButton* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(NearestOffers[i].objectName));
         button->setAutoDefault(false);
+        // The row keeps its place and width while hidden, so the dialog does
+        // not jump as the user types.
+        button->setText(QStringLiteral("E96: 9,76 M\u03A9"));
+        button->setMinimumWidth(button->sizeHint().width());
+        QSizePolicy keepPlace = button->sizePolicy();
+        keepPlace.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(keepPlace);
         button->hide();
         connect(button, &QPushButton::clicked, this, [this, i] { NearestButtonClick(i); });
         NearestButtons[i] = button;
@@ -211,7 +223,8 @@ void TFormColourCode::ValueEditChange()
 // where the new count has it.
 void TFormColourCode::BandCountBoxChange()
 {
-    const BandColour chosen = ToleranceBox->count() > 0 ? Tolerance() : OpeningTolerance;
+    // The first time, the box is empty and the count's default is taken: gold on 4 bands.
+    const BandColour chosen = ToleranceBox->count() > 0 ? Tolerance() : DefaultTolerance(BandCount());
     {
         const QSignalBlocker quiet(ToleranceBox);
         ToleranceBox->clear();
@@ -220,8 +233,8 @@ void TFormColourCode::BandCountBoxChange()
                                   static_cast<int>(c));
         }
         const int kept = ToleranceBox->findData(static_cast<int>(chosen));
-        const BandColour fallback = BandCount() == OpeningBandCount ? OpeningTolerance : BandColour::Brown;
-        ToleranceBox->setCurrentIndex(kept >= 0 ? kept : std::max(0, ToleranceBox->findData(static_cast<int>(fallback))));
+        ToleranceBox->setCurrentIndex(kept >= 0 ? kept
+                                                : ToleranceBox->findData(static_cast<int>(DefaultTolerance(BandCount()))));
     }
     CoefficientBox->setEnabled(BandCount() == LastBandCount);
     ShowCode();
@@ -266,11 +279,17 @@ void TFormColourCode::ShowCode()
     if (milliohms) {
         ValueLabel->setText(SymbolFontText(Text(FormatMilliohms(*milliohms, Locale)) + QLatin1Char(' ') +
                                            Text(ToleranceText(tolerance, Locale))));
-        const BandCode code = EncodeBandsExplained(*milliohms, BandCount(), TolerancePercentOf(tolerance), Coefficient());
+        const BandCode code =
+            EncodeBandsExplained(*milliohms, BandCount(), TolerancePercentOf(tolerance), Coefficient());
         Drawing->SetBands(code.colours);
-        ColoursLabel->setText(code.refusal == CodeRefusal::None
-                                  ? ColourNames(code.colours)
-                                  : CodeRefusalText(code.refusal, EntryText(*milliohms, Locale), BandCount()));
+        QString colours = code.refusal == CodeRefusal::None
+                              ? ColourNames(code.colours)
+                              : CodeRefusalText(code.refusal, EntryText(*milliohms, Locale), BandCount());
+        if (code.refusal == CodeRefusal::TooManyDigits && BandCount() < 5 &&
+            EncodeBandsExplained(*milliohms, 5).refusal != CodeRefusal::TooManyDigits) {
+            colours += QStringLiteral(" Choose 5 or 6 bands.");
+        }
+        ColoursLabel->setText(colours);
     } else {
         ValueLabel->clear();
         Drawing->SetBands({});
@@ -340,8 +359,8 @@ void TFormColourCode::OfferMainWindow(std::optional<std::int64_t> milliohms, Ban
         }
     }
     ShowInMainWindowButton->setEnabled(MainWindowBands.has_value());
-    ShowInMainWindowButton->setToolTip(MainWindowBands ? QStringLiteral("Sets the main window's four bands to this value.")
-                                                       : why);
+    ShowInMainWindowButton->setToolTip(
+        MainWindowBands ? QStringLiteral("Sets the main window's four bands to this value.") : why);
 }
 
 }  // namespace varolis

@@ -221,7 +221,10 @@ TEST_F(ColourCodeDlgTest, SaysWhyItRefusesAValueOrACode)
         {"0.0001", "4 bands", "Values go to the milliohm (0.001 \u03A9) and no finer.", ""},
         {"4 7", "4 bands", "This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 k\u03A9.", ""},
         {"99999999999G", "4 bands", "This value is too large.", ""},
-        {"4k75", "4 bands", "", "4,75 k\u03A9 has more significant digits than a 4-band code carries."},
+        {"4k75", "4 bands", "",
+         "4,75 k\u03A9 has more significant digits than a 4-band code carries. Choose 5 or 6 bands."},
+        {"4k753", "5 bands", "", "4,753 k\u03A9 has more significant digits than a 5-band code carries."},
+        {"4k753", "3 bands", "", "4,753 k\u03A9 has more significant digits than a 3-band code carries."},
         {"0", "4 bands", "", "0,0 \u03A9 has no colour code."},
         {"0,001", "4 bands", "",
          "0,001 \u03A9 is too small for a 4-band code: its smallest multiplier is pink (\u00D70.001)."},
@@ -293,7 +296,8 @@ TEST_F(ColourCodeDlgTest, OffersTheMainWindowOnlyWhatItCanShow)
         {"4R7", "gold \u00B15%", std::nullopt, "The main window reads 10 \u03A9 to 990 M\u03A9."},
         {"1G", "gold \u00B15%", std::nullopt, "The main window reads 10 \u03A9 to 990 M\u03A9."},
         {"0", "gold \u00B15%", std::nullopt, "The main window reads 10 \u03A9 to 990 M\u03A9."},
-        {"4k7", "brown \u00B11%", std::nullopt, "The main window's tolerances are gold (\u00B15%) and silver (\u00B110%)."},
+        {"4k7", "brown \u00B11%", std::nullopt,
+         "The main window's tolerances are gold (\u00B15%) and silver (\u00B110%)."},
         {"4k7x", "gold \u00B15%", std::nullopt, "Type a value first."},
     };
     QPushButton* show = Button("ShowInMainWindowButton");
