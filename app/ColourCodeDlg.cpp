@@ -272,6 +272,7 @@ void TFormColourCode::ShowCode()
 {
     const MilliohmsReading reading = ReadMilliohms(ValueEdit->text().toStdString());
     ValueErrorLabel->setText(RefusalText(reading));
+    ValueEdit->setAccessibleDescription(ValueErrorLabel->text());  // read out with the field
     const std::optional<std::int64_t> milliohms =
         reading.refusal == MilliohmsRefusal::None ? std::optional<std::int64_t>(reading.milliohms) : std::nullopt;
     const BandColour tolerance = Tolerance();

@@ -236,6 +236,7 @@ TEST_F(ColourCodeDlgTest, SaysWhyItRefusesAValueOrACode)
         Choose("BandCountBox", row.bands);
         Type(row.typed);
         EXPECT_EQ(LabelText("ValueErrorLabel"), row.error);
+        EXPECT_EQ(Str(Edit()->accessibleDescription()), row.error);  // a screen reader hears it with the field
         EXPECT_EQ(LabelText("ColoursLabel"), row.colours);
         EXPECT_TRUE(DrawnBands().empty());
     }
