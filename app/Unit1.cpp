@@ -4,9 +4,11 @@
 #include "about/APropos.h"
 #include "app/Accessibility.h"
 #include "app/CellColumn.h"
+#include "app/ColourCodeDlg.h"
 #include "app/ProgramIcon.h"
 #include "app/ResistorDrawing.h"
 #include "app/SelectionText.h"
+#include "app/WindowPlacement.h"
 #include "platform/ColourValue.h"
 #include "platform/Label.h"
 #include "platform/LayoutFont.h"
@@ -22,6 +24,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QScreen>
 
 #include <optional>
 #include <span>
@@ -277,7 +280,34 @@ void TForm1::CreateActions()
     AddAction("CopyColoursAction", QStringLiteral("Copy colours"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
               [this] { CopyToClipboard(ColourNamesOf(Bands)); });
     ContextMenu->addSeparator();
+    AddAction("FindColoursAction", QStringLiteral("Find colours for a value\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F),
+              [this] { FindColours(); });
     AddAction("AboutAction", QStringLiteral("About"), QKeySequence(), [this] { Label7Click(); });
+}
+
+void TForm1::FindColours()
+{
+    if (FormColourCode == nullptr) {
+        FormColourCode = new TFormColourCode(Locale, this);
+        FormColourCode->OnShowInMainWindow = [this](const ResistorBands& bands) { ShowBands(bands); };
+        // To the right of the window where the screen has room, so that what
+        // "Show in main window" changes stays in sight.
+        FormColourCode->adjustSize();
+        const QRect beside(frameGeometry().topRight() + QPoint(1, 0), FormColourCode->frameGeometry().size());
+        FormColourCode->move(FittedPosition(beside, screen()->availableGeometry()));
+    }
+    FormColourCode->show();
+    FormColourCode->raise();
+    FormColourCode->activateWindow();
+}
+
+void TForm1::ShowBands(const ResistorBands& bands)
+{
+    const std::array<std::uint8_t, 4> indices{bands.FirstDigit, bands.SecondDigit, bands.Multiplier,
+                                              bands.Tolerance};
+    for (std::size_t c = 0; c < Cells.size(); ++c) {
+        Cells[c]->Press(indices[c]);
+    }
 }
 
 QAction* TForm1::AddAction(const char* name, const QString& text, const QKeySequence& shortcut,

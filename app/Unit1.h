@@ -28,6 +28,7 @@ namespace varolis {
 
 class CellColumn;
 class TAPropos;
+class TFormColourCode;
 class TLabel;
 class TPanel;
 class TShape;
@@ -69,6 +70,12 @@ private:
     QAction* AddAction(const char* name, const QString& text, const QKeySequence& shortcut,
                        const std::function<void()>& run);
     void CopyToClipboard(const std::string& text);
+    // Opens the colour code finder beside the window; the one finder is made
+    // on first use and keeps its state between uses.
+    void FindColours();
+    // Selects the finder's code in the four columns, pressing their cells as
+    // clicks would.
+    void ShowBands(const ResistorBands& bands);
 
     // The resistor drawing, beneath every panel.
     TShape* Shape3 = nullptr;
@@ -87,6 +94,7 @@ private:
     // unless the installation enables it.
     TAPropos* APropos1 = nullptr;
     QMenu* ContextMenu = nullptr;
+    TFormColourCode* FormColourCode = nullptr;
 
     ResistorBands Bands;
     LocaleFormat Locale;

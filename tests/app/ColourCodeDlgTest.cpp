@@ -1,10 +1,11 @@
 // The colour code finder, offscreen, driven by real keys and clicks: what it
 // shows as the user types, its choices per band count, the nearest standard
 // values, its refusals, and when it offers the main window which bands.
+#include "Locales.h"
+
 #include "app/ColourCodeDlg.h"
 #include "platform/ColourValue.h"
 #include "platform/Panel.h"
-#include "tests/support/Separators.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,7 +37,7 @@ std::string Str(const QString& text)
 
 class ColourCodeDlgTest : public ::testing::Test {
 protected:
-    ColourCodeDlgTest() : dialog(testing::CommaDecimal())
+    ColourCodeDlgTest() : dialog(CommaDecimal())
     {
         dialog.OnShowInMainWindow = [this](const ResistorBands& bands) { shown.push_back(bands); };
         dialog.show();

@@ -230,6 +230,7 @@ TEST_F(MainWindowKeyboardTest, ContextMenuOffersTheActionsFromMouseAndMenuKey)
         {"CopyValueAction", "Copy value", QKeySequence(Qt::CTRL | Qt::Key_C)},
         {"CopyOhmsAction", "Copy value in ohms", QKeySequence()},
         {"CopyColoursAction", "Copy colours", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {"FindColoursAction", "Find colours for a value\u2026", QKeySequence(Qt::CTRL | Qt::Key_F)},
         {"AboutAction", "About", QKeySequence()},
     };
     std::vector<QAction*> actions;

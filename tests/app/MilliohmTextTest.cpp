@@ -1,8 +1,9 @@
 // Resistance texts: every written form the reader accepts and every refusal
 // with its reason, and the writer against FormatOhms.
+#include "Locales.h"
+
 #include "app/MilliohmText.h"
 #include "app/ResistorBands.h"
-#include "tests/support/Separators.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ TEST(MilliohmTextTest, WritesTheValueExactlyInTheUnitOfTheMainWindow)
         {-4'700'000, "-4,7 kW"},
         {std::numeric_limits<std::int64_t>::min(), "-9.223.372.036,854775808 MW"},
     };
-    const LocaleFormat comma = testing::CommaDecimal();
+    const LocaleFormat comma = CommaDecimal();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.milliohms);
         EXPECT_EQ(FormatMilliohms(row.milliohms, comma), row.text);
@@ -149,8 +150,8 @@ TEST(MilliohmTextTest, WritesTheValueExactlyInTheUnitOfTheMainWindow)
 TEST(MilliohmTextTest, AgreesWithFormatOhmsWhereverThatIsExact)
 {
     // Every value the main window's cells give, and the two more multipliers.
-    const LocaleFormat comma = testing::CommaDecimal();
-    const LocaleFormat point = testing::Separators(".", ",");
+    const LocaleFormat comma = CommaDecimal();
+    const LocaleFormat point = PointDecimal();
     for (std::uint8_t first = 0; first < 10; ++first) {
         for (std::uint8_t second = 0; second < 10; ++second) {
             for (std::uint8_t multiplier = 0; multiplier < 10; ++multiplier) {
