@@ -1,8 +1,8 @@
 // The drawing of a resistor with its colour bands, as the main window paints
 // it: two silver end discs, the lead wire, the body, and bands standing on the
-// body. The main window lays out its own shapes from ResistorShapes (it keeps
-// its four band panels in its layout); TResistorDrawing draws a code of 3 to
-// 6 bands the same way for the colour code finder.
+// body. The main window adds its shapes with AddResistorShapes (its four band
+// panels belong to its own layout); TResistorDrawing draws a code of 3 to 6
+// bands the same way for the colour code finder.
 #pragma once
 
 #include "app/ColourCode.h"
