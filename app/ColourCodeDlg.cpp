@@ -109,7 +109,12 @@ QString ColourNames(const std::vector<BandColour>& colours)
 
 }  // namespace
 
-TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner) : QDialog(owner), Locale(locale)
+// A fixed frame like the About box's: the title bar offers the system menu and
+// close, nothing else.
+TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Locale(locale)
 {
     setObjectName(QStringLiteral("FormColourCode"));
     setWindowTitle(QStringLiteral("Colour code finder"));

@@ -119,6 +119,9 @@ TEST_F(ColourCodeDlgTest, OpensWithFourBandsAndGold)
 {
     EXPECT_EQ(Str(dialog.objectName()), "FormColourCode");
     EXPECT_EQ(Str(dialog.windowTitle()), "Colour code finder");
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());  // fixed: it does not grow as the user types
     EXPECT_EQ(Current("BandCountBox"), "4 bands");
     EXPECT_EQ(Items("BandCountBox"), (std::vector<std::string>{"3 bands", "4 bands", "5 bands", "6 bands"}));
     EXPECT_EQ(Current("ToleranceBox"), "gold \u00B15%");

@@ -8,6 +8,7 @@
 // runs: what one draws from these hints is its own affair.
 #include "about/APropos.h"
 #include "about/AboutDlg.h"
+#include "app/ColourCodeDlg.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "update/InternetUpdateDlg.h"
@@ -120,6 +121,9 @@ TEST(WindowTitles, EachTitleBarReadsItsCaptionAlone)
     update.findChild<QTimer*>(u"Timer1"_s)->stop();  // the title is all this test looks at
     EXPECT_EQ(PlatformTitle(update), "Tervane Internet update");
 
+    TFormColourCode finder(LocaleFormat{}, &form);
+    EXPECT_EQ(PlatformTitle(finder), "Colour code finder");
+
     // The update's boxes: titled by kind, over the update window.
     for (const QString& title : {u"Confirm"_s, u"Information"_s}) {
         QMessageBox box(QMessageBox::Information, title, u"text"_s, QMessageBox::Ok, &update);
@@ -128,8 +132,9 @@ TEST(WindowTitles, EachTitleBarReadsItsCaptionAlone)
 }
 
 // Each window offers exactly its title-bar buttons and keeps its size: the
-// main window minimises and closes, the About box, the update window and the
-// update's message boxes only close; none maximises, none can be resized.
+// main window minimises and closes, the About box, the colour code finder, the
+// update window and the update's message boxes only close; none maximises,
+// none can be resized.
 TEST(WindowTitles, EachTitleBarOffersItsButtonsOnAFixedFrame)
 {
     TForm1 form;
@@ -139,11 +144,13 @@ TEST(WindowTitles, EachTitleBarOffersItsButtonsOnAFixedFrame)
     QMessageBox confirm(QMessageBox::Question, u"Confirm"_s, u"text"_s, QMessageBox::Ok | QMessageBox::Cancel,
                         &update);
     QMessageBox information(QMessageBox::Information, u"Information"_s, u"text"_s, QMessageBox::Ok, &update);
+    TFormColourCode finder(LocaleFormat{}, &form);
 
     const std::string closeOnly = "title menu close";
-    const std::array<std::pair<QWidget*, std::string>, 5> windows{{
+    const std::array<std::pair<QWidget*, std::string>, 6> windows{{
         {&form, "title menu minimize-box minimize close"},
         {About, closeOnly},
+        {&finder, closeOnly},
         {&update, closeOnly},
         {&confirm, closeOnly},
         {&information, closeOnly},
