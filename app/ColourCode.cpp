@@ -35,6 +35,14 @@ constexpr std::array<Meaning, 14> Meanings{{
 
 constexpr Colour Pink = 0xB469FF;  // RGB 255, 105, 180
 
+constexpr std::array<BandColour, 10> Digits{BandColour::Black,  BandColour::Brown, BandColour::Red,
+                                            BandColour::Orange, BandColour::Yellow, BandColour::Green,
+                                            BandColour::Blue,   BandColour::Violet, BandColour::Grey,
+                                            BandColour::White};
+constexpr std::array<BandColour, 13> Multipliers{
+    BandColour::Pink,   BandColour::Silver, BandColour::Gold,   BandColour::Black, BandColour::Brown,
+    BandColour::Red,    BandColour::Orange, BandColour::Yellow, BandColour::Green, BandColour::Blue,
+    BandColour::Violet, BandColour::Grey,   BandColour::White};
 constexpr std::array<BandColour, 1> ThreeBandTolerances{BandColour::None};
 constexpr std::array<BandColour, 10> Tolerances{BandColour::Brown,  BandColour::Red,  BandColour::Orange,
                                                 BandColour::Yellow, BandColour::Green, BandColour::Blue,
@@ -56,7 +64,7 @@ const Meaning* MeaningOf(BandColour c)
 }
 
 // The significant digits a code of that many bands carries; 0 for other counts.
-int DigitBands(int bandCount)
+int SignificantDigits(int bandCount)
 {
     if (bandCount < 3 || bandCount > 6) {
         return 0;
@@ -81,9 +89,9 @@ BandColour DigitColour(std::int64_t digit)
 
 std::optional<BandColour> MultiplierColour(int exponent)
 {
-    for (std::size_t i = 0; i < Meanings.size(); ++i) {
-        if (Meanings[i].multiplierExponent == exponent) {
-            return static_cast<BandColour>(i);
+    for (const BandColour c : Multipliers) {
+        if (MultiplierExponentOf(c) == exponent) {
+            return c;
         }
     }
     return std::nullopt;
@@ -184,6 +192,16 @@ std::span<const BandColour> ToleranceBands(int bandCount)
     }
 }
 
+std::span<const BandColour> DigitBands()
+{
+    return Digits;
+}
+
+std::span<const BandColour> MultiplierBands()
+{
+    return Multipliers;
+}
+
 BandColour DefaultTolerance(int bandCount)
 {
     switch (bandCount) {
@@ -219,7 +237,7 @@ std::string ToleranceText(BandColour c, const LocaleFormat& locale)
 std::optional<DecodedBands> DecodeBands(std::span<const BandColour> bands)
 {
     const int bandCount = static_cast<int>(bands.size());
-    const int digitBands = DigitBands(bandCount);
+    const int digitBands = SignificantDigits(bandCount);
     if (digitBands == 0 || bands[0] == BandColour::Black) {
         return std::nullopt;
     }
@@ -256,7 +274,7 @@ std::optional<DecodedBands> DecodeBands(std::span<const BandColour> bands)
 BandCode EncodeBandsExplained(std::int64_t milliohms, int bandCount, std::optional<double> tolerancePercent,
                               std::optional<int> ppmPerKelvin)
 {
-    const int digitBands = DigitBands(bandCount);
+    const int digitBands = SignificantDigits(bandCount);
     if (digitBands == 0) {
         return Refused(CodeRefusal::BandCount);
     }

@@ -42,6 +42,12 @@ std::optional<int> MultiplierExponentOf(BandColour c);  // in ohms: pink -3 … 
 std::optional<double> TolerancePercentOf(BandColour c);  // None gives 20
 std::optional<int> PpmPerKelvinOf(BandColour c);
 
+// The colours of the digits, black (0) … white (9).
+std::span<const BandColour> DigitBands();
+// The colours of the multiplier, smallest first: pink (×0.001), silver, gold,
+// black (×1) … white (×10^9).
+std::span<const BandColour> MultiplierBands();
+
 // The tolerance colours a code of that many bands may carry: None alone for 3
 // bands; brown, red, orange, yellow, green, blue, violet, grey, gold and silver
 // for 4 to 6; nothing for other counts.

@@ -1,6 +1,7 @@
 #include "app/ColourCodeDlg.h"
 
 #include "app/ResistorDrawing.h"
+#include "platform/ColourValue.h"
 #include "platform/LayoutFont.h"
 #include "platform/QtText.h"
 #include "platform/SymbolFont.h"
@@ -8,8 +9,10 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSizePolicy>
 #include <QSignalBlocker>
@@ -98,6 +101,14 @@ QString CodeRefusalText(CodeRefusal refusal, const QString& value, int bandCount
     }
 }
 
+// A small square of the band's colour, for the colour lists.
+QIcon Swatch(BandColour c)
+{
+    QPixmap square(12, 12);
+    square.fill(FromColourValue(BandColourValue(c).value_or(0)));
+    return QIcon(square);
+}
+
 QString ColourNames(const std::vector<BandColour>& colours)
 {
     QStringList names;
@@ -134,6 +145,24 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
         BandCountBox->addItem(QStringLiteral("%1 bands").arg(count), count);
     }
     BandCountBox->setCurrentIndex(OpeningBandCount - FirstBandCount);
+    // The digit and multiplier colours; the first band is never black.
+    const std::array<const char*, 4> codeBoxNames{"Band1Box", "Band2Box", "Band3Box", "MultiplierBox"};
+    for (std::size_t i = 0; i < CodeBoxes.size(); ++i) {
+        QComboBox* box = new QComboBox(this);
+        box->setObjectName(QString::fromLatin1(codeBoxNames[i]));
+        const bool multiplier = i == CodeBoxes.size() - 1;
+        box->setAccessibleName(multiplier ? QStringLiteral("Multiplier colour")
+                                          : QStringLiteral("Digit %1 colour").arg(i + 1));
+        const std::span<const BandColour> colours = multiplier ? MultiplierBands() : DigitBands();
+        for (const BandColour c : colours) {
+            if (i > 0 || c != BandColour::Black) {
+                box->addItem(Swatch(c), Text(BandColourName(c)), static_cast<int>(c));
+            }
+        }
+        box->setCurrentIndex(-1);
+        connect(box, &QComboBox::activated, this, [this] { CodeBoxChange(); });
+        CodeBoxes[i] = box;
+    }
     ToleranceBox = new QComboBox(this);
     ToleranceBox->setObjectName(QStringLiteral("ToleranceBox"));
     CoefficientBox = new QComboBox(this);
@@ -188,6 +217,13 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     choices->addRow(QStringLiteral("&Value:"), ValueEdit);
     choices->addRow(ValueErrorLabel);
     choices->addRow(QStringLiteral("&Bands:"), BandCountBox);
+    auto* codeRow = new QHBoxLayout;
+    for (QComboBox* box : CodeBoxes) {
+        codeRow->addWidget(box);
+    }
+    auto* coloursCaption = new QLabel(QStringLiteral("Co&lours:"), this);
+    coloursCaption->setBuddy(CodeBoxes.front());
+    choices->addRow(coloursCaption, codeRow);
     choices->addRow(QStringLiteral("&Tolerance:"), ToleranceBox);
     choices->addRow(QStringLiteral("C&oefficient:"), CoefficientBox);
     auto* nearest = new QHBoxLayout;
@@ -242,7 +278,48 @@ void TFormColourCode::BandCountBoxChange()
                                                 : ToleranceBox->findData(static_cast<int>(DefaultTolerance(BandCount()))));
     }
     CoefficientBox->setEnabled(BandCount() == LastBandCount);
+    CodeBoxes[2]->setVisible(DigitCount() == 3);
     ShowCode();
+}
+
+void TFormColourCode::CodeBoxChange()
+{
+    // The boxes of this code: its digits, then the multiplier.
+    std::vector<QComboBox*> boxes(CodeBoxes.begin(), CodeBoxes.begin() + DigitCount());
+    boxes.push_back(CodeBoxes.back());
+    std::vector<BandColour> colours;
+    for (const QComboBox* box : boxes) {
+        if (box->currentIndex() < 0) {
+            ColoursLabel->setText(QStringLiteral("Choose a colour for each band."));
+            return;
+        }
+        colours.push_back(static_cast<BandColour>(box->currentData().toInt()));
+    }
+    if (BandCount() > 3) {
+        colours.push_back(Tolerance());
+    }
+    if (const std::optional<int> ppm = Coefficient()) {
+        for (const BandColour c : CoefficientBands()) {
+            if (PpmPerKelvinOf(c) == ppm) {
+                colours.push_back(c);
+            }
+        }
+    }
+    // Every choice the boxes offer decodes: the first digit has no black.
+    if (const std::optional<DecodedBands> decoded = DecodeBands(colours)) {
+        ValueEdit->setText(EntryText(decoded->milliohms, Locale));
+    }
+}
+
+void TFormColourCode::ShowCodeColours(const std::vector<BandColour>& code)
+{
+    const std::size_t digits = static_cast<std::size_t>(DigitCount());
+    for (std::size_t i = 0; i < CodeBoxes.size(); ++i) {
+        const bool multiplier = i + 1 == CodeBoxes.size();
+        const std::size_t place = multiplier ? digits : i;
+        const bool shown = place < code.size() && (multiplier || i < digits);
+        CodeBoxes[i]->setCurrentIndex(shown ? CodeBoxes[i]->findData(static_cast<int>(code[place])) : -1);
+    }
 }
 
 void TFormColourCode::ShowInMainWindowButtonClick()
@@ -261,6 +338,11 @@ void TFormColourCode::NearestButtonClick(std::size_t index)
 int TFormColourCode::BandCount() const
 {
     return BandCountBox->currentData().toInt();
+}
+
+int TFormColourCode::DigitCount() const
+{
+    return BandCount() >= 5 ? 3 : 2;
 }
 
 BandColour TFormColourCode::Tolerance() const
@@ -288,6 +370,7 @@ void TFormColourCode::ShowCode()
         const BandCode code =
             EncodeBandsExplained(*milliohms, BandCount(), TolerancePercentOf(tolerance), Coefficient());
         Drawing->SetBands(code.colours);
+        ShowCodeColours(code.colours);
         QString colours = code.refusal == CodeRefusal::None
                               ? ColourNames(code.colours)
                               : CodeRefusalText(code.refusal, EntryText(*milliohms, Locale), BandCount());
@@ -299,6 +382,7 @@ void TFormColourCode::ShowCode()
     } else {
         ValueLabel->clear();
         Drawing->SetBands({});
+        ShowCodeColours({});
         ColoursLabel->clear();
     }
     ShowSeries(milliohms);

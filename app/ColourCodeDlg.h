@@ -1,6 +1,7 @@
 // TFormColourCode, the "Colour code finder": the user types a resistance as
-// people write it and chooses a code of 3 to 6 bands, its tolerance and, on 6
-// bands, its temperature coefficient; the dialog draws the resistor with the
+// people write it, or picks the colours of its bands, and chooses a code of 3
+// to 6 bands, its tolerance and, on 6 bands, its temperature coefficient; the
+// dialog draws the resistor with the
 // code's bands, names the colours, writes the value as the main window does,
 // says which E-series holds it (or offers the nearest E24 and E96 values, a
 // click away) and, when the code is one the main window can show, sets the
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -43,6 +45,9 @@ public:
 private:
     void ValueEditChange();
     void BandCountBoxChange();
+    // Reads the value from the chosen digit and multiplier colours (with the
+    // tolerance and coefficient chosen) into the value field.
+    void CodeBoxChange();
     void ShowInMainWindowButtonClick();
     // Puts a nearest standard value into the value field.
     void NearestButtonClick(std::size_t index);
@@ -54,13 +59,19 @@ private:
     // with that tolerance, and says why not in its tool tip otherwise.
     void OfferMainWindow(std::optional<std::int64_t> milliohms, BandColour tolerance);
 
+    // Sets the digit and multiplier boxes to a code's colours, or to none for an empty code.
+    void ShowCodeColours(const std::vector<BandColour>& code);
+
     int BandCount() const;
+    int DigitCount() const;  // significant digits of the code: 2 or 3
     BandColour Tolerance() const;
     std::optional<int> Coefficient() const;
 
     QLineEdit* ValueEdit = nullptr;
     QLabel* ValueErrorLabel = nullptr;
     QComboBox* BandCountBox = nullptr;
+    // The colours of the digits (the third on 5 and 6 bands only) and of the multiplier.
+    std::array<QComboBox*, 4> CodeBoxes{};
     QComboBox* ToleranceBox = nullptr;
     QComboBox* CoefficientBox = nullptr;
     TResistorDrawing* Drawing = nullptr;

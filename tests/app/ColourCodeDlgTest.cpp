@@ -250,6 +250,57 @@ TEST_F(ColourCodeDlgTest, SaysWhyItRefusesAValueOrACode)
     EXPECT_TRUE(LabelText("SeriesLabel").empty());
 }
 
+TEST_F(ColourCodeDlgTest, ReadsTheValueFromTheColoursChosen)
+{
+    // No colours until there is a value; the first digit is never black.
+    for (const char* name : {"Band1Box", "Band2Box", "MultiplierBox"}) {
+        EXPECT_EQ(Box(name)->currentIndex(), -1) << name;
+    }
+    EXPECT_FALSE(Box("Band3Box")->isVisible());
+    EXPECT_EQ(Items("Band1Box").front(), "brown");
+    EXPECT_EQ(Items("Band1Box").size(), 9u);
+    EXPECT_EQ(Items("Band2Box").front(), "black");
+    EXPECT_EQ(Items("MultiplierBox"), (std::vector<std::string>{"pink", "silver", "gold", "black", "brown", "red",
+                                                                "orange", "yellow", "green", "blue", "violet",
+                                                                "grey", "white"}));
+
+    Choose("Band1Box", "yellow");
+    EXPECT_EQ(LabelText("ColoursLabel"), "Choose a colour for each band.");
+    EXPECT_TRUE(Edit()->text().isEmpty());
+    Choose("Band2Box", "violet");
+    Choose("MultiplierBox", "red");
+    EXPECT_EQ(Str(Edit()->text()), "4,7 k\u03A9");
+    EXPECT_EQ(LabelText("ColoursLabel"), "yellow, violet, red, gold");
+    EXPECT_EQ(LabelText("ValueLabel"), "4,7 \u03BA\u03A9 \u00B15%");
+
+    // Five bands carry a third digit.
+    Choose("BandCountBox", "5 bands");
+    EXPECT_TRUE(Box("Band3Box")->isVisible());
+    EXPECT_EQ(Current("Band3Box"), "black");
+    EXPECT_EQ(Current("MultiplierBox"), "brown");
+    Choose("Band3Box", "green");
+    EXPECT_EQ(Str(Edit()->text()), "4,75 k\u03A9");
+    Choose("MultiplierBox", "pink");
+    EXPECT_EQ(Str(Edit()->text()), "0,475 \u03A9");
+    EXPECT_EQ(LabelText("SeriesLabel"), "Standard value of E96.");
+
+    // A value without a code of this length leaves no colours to show.
+    Choose("BandCountBox", "4 bands");
+    EXPECT_EQ(Box("Band1Box")->currentIndex(), -1);
+    EXPECT_EQ(Box("MultiplierBox")->currentIndex(), -1);
+    Choose("BandCountBox", "3 bands");
+    Type("4k7");
+    Type("10m");  // refused: no colours either
+    EXPECT_EQ(Box("Band2Box")->currentIndex(), -1);
+    Type("0,01");
+    EXPECT_EQ(Current("Band1Box"), "brown");
+    EXPECT_EQ(Current("Band2Box"), "black");
+    EXPECT_EQ(Current("MultiplierBox"), "pink");
+    Choose("MultiplierBox", "white");
+    EXPECT_EQ(Str(Edit()->text()), "10000 M\u03A9");
+    EXPECT_EQ(LabelText("ColoursLabel"), "brown, black, white");
+}
+
 TEST_F(ColourCodeDlgTest, NearestStandardValuesAreOneClickAway)
 {
     const char* const buttons[] = {"E24BelowButton", "E24AboveButton", "E96BelowButton", "E96AboveButton"};
@@ -339,15 +390,17 @@ TEST_F(ColourCodeDlgTest, WorksFromTheKeyboard)
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Edit()->setFocus();
-    const char* const order[] = {"BandCountBox", "ToleranceBox", "ShowInMainWindowButton", "CloseButton",
-                                 "ValueEdit"};
+    const char* const order[] = {"BandCountBox",  "Band1Box",    "Band2Box",
+                                 "MultiplierBox", "ToleranceBox", "ShowInMainWindowButton",
+                                 "CloseButton",   "ValueEdit"};
     for (const char* name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(Str(QApplication::focusWidget()->objectName()), name);
     }
     Choose("BandCountBox", "6 bands");
     Edit()->setFocus();
-    for (const char* name : {"BandCountBox", "ToleranceBox", "CoefficientBox"}) {
+    for (const char* name :
+         {"BandCountBox", "Band1Box", "Band2Box", "Band3Box", "MultiplierBox", "ToleranceBox", "CoefficientBox"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(Str(QApplication::focusWidget()->objectName()), name);
     }

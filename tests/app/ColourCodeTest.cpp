@@ -206,6 +206,16 @@ TEST(ColourCodeTest, NamesAgreeWithTheMainWindowsTables)
     EXPECT_EQ(BandColourName(static_cast<BandColour>(200)), "");
 }
 
+TEST(ColourCodeTest, MultipliersRunFromPinkToWhite)
+{
+    int exponent = -3;
+    for (const BandColour c : MultiplierBands()) {
+        EXPECT_EQ(MultiplierExponentOf(c), exponent) << BandColourName(c);
+        ++exponent;
+    }
+    EXPECT_EQ(exponent, 10);
+}
+
 TEST(ColourCodeTest, ToleranceTextsFollowTheLocaleAndTheMainWindow)
 {
     LocaleFormat comma;
