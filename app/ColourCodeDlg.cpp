@@ -274,8 +274,8 @@ void TFormColourCode::BandCountBoxChange()
                                   static_cast<int>(c));
         }
         const int kept = ToleranceBox->findData(static_cast<int>(chosen));
-        ToleranceBox->setCurrentIndex(kept >= 0 ? kept
-                                                : ToleranceBox->findData(static_cast<int>(DefaultTolerance(BandCount()))));
+        const int fallback = ToleranceBox->findData(static_cast<int>(DefaultTolerance(BandCount())));
+        ToleranceBox->setCurrentIndex(kept >= 0 ? kept : fallback);
     }
     CoefficientBox->setEnabled(BandCount() == LastBandCount);
     CodeBoxes[2]->setVisible(DigitCount() == 3);
