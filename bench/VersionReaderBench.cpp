@@ -5,7 +5,7 @@
 // it writes a few kilobytes only.
 #include "bench/Measure.h"
 #include "fileinfo/VersionInfo.h"
-#include "tests/fileinfo/ExecutableFixtures.h"
+#include "tests/support/ExecutableFixtures.h"
 #include "tools/VersionBlockWriter.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ namespace varolis::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using fixtures::Bytes;
+using test::Bytes;
 
 constexpr int Pairs = 11;
 constexpr int CallsPerRun = 200;
@@ -72,7 +72,7 @@ void WriteWithResourcesAtEnd(const fs::path& path, Bytes pe, std::uint64_t fileS
             resourceHeader = header;
         } else {
             code = std::move(data);
-            PutWord(pe, header + 20, static_cast<std::uint32_t>(fixtures::PeResourceSectionData));
+            PutWord(pe, header + 20, static_cast<std::uint32_t>(test::PeResourceSectionData));
         }
     }
     const std::uint64_t resourceOffset = (fileSize - resources.size()) & ~std::uint64_t{0x1FF};
@@ -81,7 +81,7 @@ void WriteWithResourcesAtEnd(const fs::path& path, Bytes pe, std::uint64_t fileS
         out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(count));
     };
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    write(out, pe.data(), fixtures::PeResourceSectionData);
+    write(out, pe.data(), test::PeResourceSectionData);
     write(out, code.data(), code.size());
     out.seekp(static_cast<std::streamoff>(resourceOffset));  // past the end: the gap stays a hole
     write(out, resources.data(), resources.size());
@@ -104,7 +104,7 @@ int main()
     }
     contents.stringTables = {table};
     contents.translation = TranslationBytes({{0x040C, 0x04E4}});
-    const fixtures::Bytes pe = fixtures::MakePe(false, {{16, 1, WriteVersionBlock(contents).value()}});
+    const test::Bytes pe = test::MakePe(false, {{16, 1, WriteVersionBlock(contents).value()}});
 
     const fs::path folder = fs::temp_directory_path() / ("varolis-bench-" + std::to_string(getpid()));
     fs::create_directories(folder);

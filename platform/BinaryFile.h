@@ -1,13 +1,13 @@
 // Bounded reading of an outside file whose contents are not trusted: the
 // readers of executable resources and sections seek to the parts they need and
 // read them in small pieces, each checked against the size of the file first.
+// The file is a regular file opened by RegularFile, or bytes already in memory.
 #pragma once
+
+#include "platform/RegularFile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <istream>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,27 +22,24 @@ struct FileRange {
 
 class BinaryFile {
 public:
-    // The stream must be opened in binary mode; it is measured once.
-    explicit BinaryFile(std::istream& stream);
+    // Both must outlive the BinaryFile.
+    explicit BinaryFile(const RegularFile& file) : file_(&file), size_(file.Size()) {}
+    explicit BinaryFile(std::span<const std::uint8_t> bytes) : bytes_(bytes), size_(bytes.size()) {}
 
     std::uint64_t Size() const { return size_; }
 
     // The `count` bytes at `offset`, or nullopt when they do not all lie within
-    // the file, when `count` exceeds `limit` or when the stream fails.
+    // the file, when `count` exceeds `limit` or when reading fails.
     std::optional<std::vector<std::uint8_t>> Read(std::uint64_t offset, std::uint64_t count,
-                                                  std::uint64_t limit = DefaultLimit);
+                                                  std::uint64_t limit = DefaultLimit) const;
 
     static constexpr std::uint64_t DefaultLimit = std::uint64_t{16} << 20;
 
 private:
-    std::istream& stream_;
+    const RegularFile* file_ = nullptr;
+    std::span<const std::uint8_t> bytes_;
     std::uint64_t size_ = 0;
 };
-
-// The file at `path` opened for reading in binary mode; nullopt when it is not
-// a regular file (after symbolic links) or cannot be opened. Directories, pipes
-// and devices are refused, so reading never waits on a writer.
-std::optional<std::ifstream> OpenRegularFile(const std::filesystem::path& path);
 
 // The unsigned integer of `width` bytes (1 to 8) at `offset` of `bytes`, in
 // little- or big-endian order; 0 when it does not lie within `bytes`.

@@ -87,21 +87,30 @@ std::optional<std::vector<std::uint8_t>> IconFromElf(BinaryFile& file)
     return icon;
 }
 
-}  // namespace
-
-std::optional<std::vector<std::uint8_t>> ExtractFirstIcon(std::istream& stream)
+std::optional<std::vector<std::uint8_t>> FirstIcon(BinaryFile& file)
 {
-    BinaryFile file(stream);
     if (const auto resources = PeResources::Open(file)) {
         return IconFromPe(file, *resources);
     }
     return IconFromElf(file);
 }
 
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ExtractFirstIcon(std::span<const std::uint8_t> bytes)
+{
+    BinaryFile file(bytes);
+    return FirstIcon(file);
+}
+
 std::optional<std::vector<std::uint8_t>> ExtractFirstIcon(const std::filesystem::path& path)
 {
-    auto stream = OpenRegularFile(path);
-    return stream ? ExtractFirstIcon(*stream) : std::nullopt;
+    const FileOpening opening = RegularFile::Open(path);
+    if (!opening.file) {
+        return std::nullopt;
+    }
+    BinaryFile file(*opening.file);
+    return FirstIcon(file);
 }
 
 }  // namespace varolis

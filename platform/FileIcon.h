@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <istream>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace varolis {
@@ -16,7 +16,7 @@ namespace varolis {
 // none or it cannot be read.
 std::optional<std::vector<std::uint8_t>> ExtractFirstIcon(const std::filesystem::path& path);
 
-// The same for a file opened as `stream` (binary mode).
-std::optional<std::vector<std::uint8_t>> ExtractFirstIcon(std::istream& stream);
+// The same for a whole file's bytes in memory.
+std::optional<std::vector<std::uint8_t>> ExtractFirstIcon(std::span<const std::uint8_t> file);
 
 }  // namespace varolis

@@ -29,9 +29,8 @@ std::optional<FileRange> LocateBlock(BinaryFile& file)
     return range;
 }
 
-std::optional<std::vector<std::uint8_t>> ReadBlock(std::istream& stream, std::uint64_t limit)
+std::optional<std::vector<std::uint8_t>> ReadBlock(BinaryFile& file, std::uint64_t limit)
 {
-    BinaryFile file(stream);
     const auto range = LocateBlock(file);
     return range ? file.Read(range->offset, std::min(range->size, limit)) : std::nullopt;
 }
@@ -113,24 +112,29 @@ std::optional<Node> ChildNamed(std::span<const std::uint8_t> block, const Node& 
 
 std::uint32_t VersionInfoSize(const std::filesystem::path& path)
 {
-    auto stream = OpenRegularFile(path);
-    if (!stream) {
+    const FileOpening opening = RegularFile::Open(path);
+    if (!opening.file) {
         return 0;
     }
-    BinaryFile file(*stream);
+    BinaryFile file(*opening.file);
     const auto range = LocateBlock(file);
     return range ? static_cast<std::uint32_t>(range->size) : 0;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadVersionInfo(const std::filesystem::path& path, std::uint32_t size)
 {
-    auto stream = OpenRegularFile(path);
-    return stream ? ReadBlock(*stream, size) : std::nullopt;
+    const FileOpening opening = RegularFile::Open(path);
+    if (!opening.file) {
+        return std::nullopt;
+    }
+    BinaryFile file(*opening.file);
+    return ReadBlock(file, size);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadVersionBlock(std::istream& stream)
+std::optional<std::vector<std::uint8_t>> ReadVersionBlock(std::span<const std::uint8_t> bytes)
 {
-    return ReadBlock(stream, MaxBlockSize);
+    BinaryFile file(bytes);
+    return ReadBlock(file, MaxBlockSize);
 }
 
 std::string VersionValue::Text() const

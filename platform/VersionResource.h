@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <istream>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,8 +24,8 @@ std::uint32_t VersionInfoSize(const std::filesystem::path& path);
 // shorter); nullopt when the file has none or cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadVersionInfo(const std::filesystem::path& path, std::uint32_t size);
 
-// The whole version block of the file opened as `stream` (binary mode).
-std::optional<std::vector<std::uint8_t>> ReadVersionBlock(std::istream& stream);
+// The whole version block of a whole file's bytes in memory.
+std::optional<std::vector<std::uint8_t>> ReadVersionBlock(std::span<const std::uint8_t> file);
 
 struct VersionValue {
     std::vector<std::uint8_t> bytes;  // the value as stored in the block

@@ -1,10 +1,10 @@
 #include "update/Signature.h"
 
 #include "fileinfo/VersionInfo.h"
+#include "platform/RegularFile.h"
 #include "update/Minisign.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -28,39 +28,13 @@ std::uint64_t LittleEndian64(std::span<const std::uint8_t> bytes)
     return value;
 }
 
-// The signed file on disk, read piece by piece.
-class FileSource {
-public:
-    explicit FileSource(const std::filesystem::path& path) : stream_(path, std::ios::binary)
-    {
-        if (stream_ && stream_.seekg(0, std::ios::end)) {
-            const std::streamoff end = stream_.tellg();
-            if (end >= 0) {
-                size_ = static_cast<std::uint64_t>(end);
-            }
-        }
-    }
-    std::optional<std::uint64_t> Size() const { return size_; }
-    bool Read(std::uint64_t offset, std::span<std::uint8_t> into)
-    {
-        stream_.clear();
-        return static_cast<bool>(stream_.seekg(static_cast<std::streamoff>(offset))) &&
-               static_cast<bool>(stream_.read(reinterpret_cast<char*>(into.data()),
-                                              static_cast<std::streamsize>(into.size())));
-    }
-
-private:
-    std::ifstream stream_;
-    std::optional<std::uint64_t> size_;
-};
-
-std::optional<MinisignHash> HashPayload(FileSource& source, std::uint64_t size)
+std::optional<MinisignHash> HashPayload(const RegularFile& source, std::uint64_t size)
 {
     MinisignHasher hasher;
     std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min(size, HashChunk)));
     for (std::uint64_t offset = 0; offset < size;) {
         const std::span<std::uint8_t> piece(chunk.data(), static_cast<std::size_t>(std::min(size - offset, HashChunk)));
-        if (!source.Read(offset, piece)) {
+        if (!source.ReadAt(offset, piece)) {
             return std::nullopt;
         }
         hasher.Update(piece);
@@ -102,7 +76,7 @@ CommentFields ReadCommentFields(std::string_view comment)
 
 // Every step of the check but the last: the payload's size when the
 // signature and the trusted comment are good, else the reason to refuse.
-SignatureResult CheckSignature(FileSource& source, std::string_view trustedSigner, std::string_view program,
+SignatureResult CheckSignature(const FileOpening& opening, std::string_view trustedSigner, std::string_view program,
                                std::string_view version, std::uint64_t& payloadSize)
 {
     if (trustedSigner.find_first_not_of(" \t\r\n") == std::string_view::npos) {
@@ -112,27 +86,28 @@ SignatureResult CheckSignature(FileSource& source, std::string_view trustedSigne
     if (!key) {
         return Refuse(signature_reason::BadTrustedKey);
     }
-    const std::optional<std::uint64_t> size = source.Size();
-    if (!size) {
-        return Refuse(signature_reason::CannotRead);
+    if (!opening.file) {
+        return Refuse(std::string(signature_reason::CannotRead) + ": " + opening.reason);
     }
+    const RegularFile& source = *opening.file;
+    const std::uint64_t size = source.Size();
     std::array<std::uint8_t, SignedFileTrailerSize> trailer{};
-    if (*size < trailer.size()) {
+    if (size < trailer.size()) {
         return Refuse(signature_reason::NoSignature);
     }
-    if (!source.Read(*size - trailer.size(), trailer)) {
+    if (!source.ReadAt(size - trailer.size(), trailer)) {
         return Refuse(signature_reason::CannotRead);
     }
     if (!std::equal(SignedFileMagic.begin(), SignedFileMagic.end(), trailer.begin() + 8)) {
         return Refuse(signature_reason::NoSignature);
     }
     const std::uint64_t textSize = LittleEndian64(trailer);
-    if (textSize == 0 || textSize > MaxSignatureTextSize || textSize > *size - trailer.size()) {
+    if (textSize == 0 || textSize > MaxSignatureTextSize || textSize > size - trailer.size()) {
         return Refuse(signature_reason::DamagedSignature);
     }
-    payloadSize = *size - trailer.size() - textSize;
+    payloadSize = size - trailer.size() - textSize;
     std::vector<std::uint8_t> text(static_cast<std::size_t>(textSize));
-    if (!source.Read(payloadSize, text)) {
+    if (!source.ReadAt(payloadSize, text)) {
         return Refuse(signature_reason::CannotRead);
     }
     const std::optional<MinisignSignature> signature =
@@ -179,8 +154,7 @@ SignatureResult VerifySignedFile(const std::filesystem::path& file, std::string_
                                  std::string_view program, std::string_view version)
 {
     std::uint64_t payloadSize = 0;
-    FileSource source(file);
-    SignatureResult result = CheckSignature(source, trustedSigner, program, version, payloadSize);
+    SignatureResult result = CheckSignature(RegularFile::Open(file), trustedSigner, program, version, payloadSize);
     if (result.ok && ReadFileVersion(file) != version) {
         result = Refuse(signature_reason::FileVersionDiffers);
     }

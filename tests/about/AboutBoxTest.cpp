@@ -12,7 +12,7 @@
 #include "platform/DesktopLocale.h"
 #include "platform/Label.h"
 #include "platform/ShellOpen.h"
-#include "tests/fileinfo/ExecutableFixtures.h"
+#include "tests/support/ExecutableFixtures.h"
 #include "tests/support/FileContents.h"
 #include "tools/VersionBlockWriter.h"
 #include "update/InternetUpdateDlg.h"
@@ -48,7 +48,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 namespace varolis {
 namespace {
 
-using fixtures::Bytes;
+using test::Bytes;
 using namespace Qt::StringLiterals;
 
 constexpr std::uint32_t RtIcon = 3;
@@ -81,11 +81,11 @@ Bytes PngBytes(int size, QColor colour)
 }
 
 // A Windows executable whose first icon has a 16 x 16 red and a 32 x 32 green image.
-std::vector<fixtures::PeResource> IconResources()
+std::vector<test::PeResource> IconResources()
 {
-    const std::vector<fixtures::IconImage> images{{16, 1, PngBytes(16, Qt::red)}, {32, 2, PngBytes(32, Qt::green)}};
+    const std::vector<test::IconImage> images{{16, 1, PngBytes(16, Qt::red)}, {32, 2, PngBytes(32, Qt::green)}};
     return {{RtIcon, 1, images[0].bytes}, {RtIcon, 2, images[1].bytes},
-            {RtGroupIcon, 1, fixtures::MakeGroupIcon(images)}};
+            {RtGroupIcon, 1, test::MakeGroupIcon(images)}};
 }
 
 struct VersionKeyValue {
@@ -110,9 +110,9 @@ VersionBlockContents Contents(const std::vector<VersionKeyValue>& strings, bool 
 
 Bytes PeWithVersion(const VersionBlockContents& contents)
 {
-    std::vector<fixtures::PeResource> resources = IconResources();
+    std::vector<test::PeResource> resources = IconResources();
     resources.push_back({RtVersion, 1, WriteVersionBlock(contents).value()});
-    return fixtures::MakePe(false, resources);
+    return test::MakePe(false, resources);
 }
 
 // The ten keys with values that tell them apart.
@@ -137,7 +137,7 @@ protected:
     QString Write(const QString& name, const Bytes& bytes)
     {
         const QString path = directory_.filePath(name);
-        testing::WriteBytes(path.toStdString(), bytes);
+        test::WriteBytes(path.toStdString(), bytes);
         return path;
     }
 
@@ -357,7 +357,7 @@ TEST_F(AboutBoxTest, VersionLineJoinsProductVersionAndBuild)
 TEST_F(AboutBoxTest, AFileWithoutVersionInformationShowsIconPathDateAndSize)
 {
     ASSERT_TRUE(Open(full));  // fills every field first
-    const QString plain = Write(QStringLiteral("plain.exe"), fixtures::MakePe(false, IconResources()));
+    const QString plain = Write(QStringLiteral("plain.exe"), test::MakePe(false, IconResources()));
     const bool shown = Open(plain, [&](TAbout& dialog) {
         for (const char* name : VersionFieldNames) {
             EXPECT_EQ(FieldText(name), QString()) << name;
@@ -521,7 +521,7 @@ TEST_F(AboutBoxTest, ALongPathLosesDirectoriesFromTheLeftToFitItsLine)
     const QString deep = QStringLiteral("a-rather-long-directory-name/another-long-directory-name/third-level");
     ASSERT_TRUE(QDir(QFileInfo(full).absolutePath()).mkpath(deep));
     const QString path = QFileInfo(full).absolutePath() + QLatin1Char('/') + deep + QStringLiteral("/deep.wav");
-    testing::WriteBytes(path.toStdString(), WaveFile());
+    test::WriteBytes(path.toStdString(), WaveFile());
     EXPECT_TRUE(Open(path, [&](TAbout& dialog) {
         const QFontMetrics metrics(dialog.Label7->font());
         ASSERT_GT(metrics.horizontalAdvance(path), 316);

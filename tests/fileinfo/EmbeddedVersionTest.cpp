@@ -53,7 +53,7 @@ TEST(EmbeddedVersion, FixedFileInformationHoldsTheVersionNumbers)
 
 TEST(EmbeddedVersion, CarriesTheIconGivenToTheBuild)
 {
-    const std::vector<std::uint8_t> icon = testing::ReadBytes(VAROLIS_TEST_ICON);
+    const std::vector<std::uint8_t> icon = test::ReadBytes(VAROLIS_TEST_ICON);
     ASSERT_FALSE(icon.empty());
     EXPECT_EQ(ExtractFirstIcon(Program), icon);
 }

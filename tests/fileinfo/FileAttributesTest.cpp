@@ -57,7 +57,7 @@ protected:
         return path;
     }
 
-    const testing::ScratchFolder scratch{"fileattributes"};
+    const test::ScratchFolder scratch{"fileattributes"};
     const fs::path folder = scratch.path();
 };
 

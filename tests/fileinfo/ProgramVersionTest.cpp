@@ -32,7 +32,7 @@ TEST(ProgramVersion, CarriesTheSettingsOfTheInstallation)
 
 TEST(ProgramVersion, CarriesTheProgramIcon)
 {
-    const std::vector<std::uint8_t> icon = testing::ReadBytes(VAROLIS_PROGRAM_ICON);
+    const std::vector<std::uint8_t> icon = test::ReadBytes(VAROLIS_PROGRAM_ICON);
     ASSERT_FALSE(icon.empty());
     EXPECT_EQ(ExtractFirstIcon(Program), icon);
 }

@@ -1,6 +1,6 @@
 #include "fileinfo/VersionInfo.h"
 
-#include "tests/fileinfo/ExecutableFixtures.h"
+#include "tests/support/ExecutableFixtures.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/VersionBlockWriter.h"
@@ -16,7 +16,7 @@ namespace varolis {
 namespace {
 
 namespace fs = std::filesystem;
-using fixtures::Bytes;
+using test::Bytes;
 
 const std::vector<std::string> AboutKeys = {"CompanyName",  "ProductName",    "FileDescription", "ProductVersion",
                                             "FileVersion",  "LegalCopyright", "Comments",        "InternalName",
@@ -63,12 +63,12 @@ struct Container {
 };
 
 const Container Containers[] = {
-    {"PE32", [](const Bytes& b) { return fixtures::MakePe(false, {{16, 1, b}}); }},
-    {"PE32+", [](const Bytes& b) { return fixtures::MakePe(true, {{3, 1, Bytes(40, 1)}, {16, 1, b}, {24, 1, Bytes(9, 2)}}); }},
-    {"ELF32 little-endian", [](const Bytes& b) { return fixtures::MakeElf(false, false, {{".text", Bytes(64, 0x90)}, {".varolis.version", b}}); }},
-    {"ELF64 little-endian", [](const Bytes& b) { return fixtures::MakeElf(true, false, {{".varolis.version", b}}); }},
-    {"ELF32 big-endian", [](const Bytes& b) { return fixtures::MakeElf(false, true, {{".varolis.version", b}}); }},
-    {"ELF64 big-endian", [](const Bytes& b) { return fixtures::MakeElf(true, true, {{".data", Bytes(3, 1)}, {".varolis.version", b}}); }},
+    {"PE32", [](const Bytes& b) { return test::MakePe(false, {{16, 1, b}}); }},
+    {"PE32+", [](const Bytes& b) { return test::MakePe(true, {{3, 1, Bytes(40, 1)}, {16, 1, b}, {24, 1, Bytes(9, 2)}}); }},
+    {"ELF32 little-endian", [](const Bytes& b) { return test::MakeElf(false, false, {{".text", Bytes(64, 0x90)}, {".varolis.version", b}}); }},
+    {"ELF64 little-endian", [](const Bytes& b) { return test::MakeElf(true, false, {{".varolis.version", b}}); }},
+    {"ELF32 big-endian", [](const Bytes& b) { return test::MakeElf(false, true, {{".varolis.version", b}}); }},
+    {"ELF64 big-endian", [](const Bytes& b) { return test::MakeElf(true, true, {{".data", Bytes(3, 1)}, {".varolis.version", b}}); }},
 };
 
 class VersionInfoTest : public ::testing::Test {
@@ -76,11 +76,11 @@ protected:
     fs::path Write(const Bytes& bytes, const std::string& name = "program.exe")
     {
         const fs::path path = folder / name;
-        testing::WriteBytes(path, bytes);
+        test::WriteBytes(path, bytes);
         return path;
     }
 
-    const testing::ScratchFolder scratch{"versioninfo"};
+    const test::ScratchFolder scratch{"versioninfo"};
     const fs::path folder = scratch.path();
 };
 
@@ -169,7 +169,7 @@ TEST_F(VersionInfoTest, LooksUpTheStringsOfTheFirstTranslationPair)
     for (const auto& row : cases) {
         VersionBlockContents contents = AboutContents();
         row.change(contents);
-        const fs::path path = Write(fixtures::MakeElf(true, false, {{".varolis.version", Block(contents)}}));
+        const fs::path path = Write(test::MakeElf(true, false, {{".varolis.version", Block(contents)}}));
         const VersionStrings strings = ReadVersionStrings(path, AboutKeys);
         EXPECT_EQ(strings.outcome, row.outcome) << row.name;
         EXPECT_EQ(strings.values, row.values) << row.name;
@@ -187,15 +187,15 @@ TEST_F(VersionInfoTest, TellsMissingFilesAndFilesWithoutVersionInformationApart)
     } cases[] = {
         {"missing file", folder / "missing.exe", VersionReadOutcome::FileMissing},
         {"directory", folder, VersionReadOutcome::FileMissing},
-        {"PE with an icon only", Write(fixtures::MakePe(false, {{3, 1, Bytes(40, 1)}}), "icon.exe"),
+        {"PE with an icon only", Write(test::MakePe(false, {{3, 1, Bytes(40, 1)}}), "icon.exe"),
          VersionReadOutcome::NoVersionInfo},
-        {"PE with a version resource past 64 KiB", Write(fixtures::MakePe(false, {{16, 1, Bytes(70000, 0)}}), "big.exe"),
+        {"PE with a version resource past 64 KiB", Write(test::MakePe(false, {{16, 1, Bytes(70000, 0)}}), "big.exe"),
          VersionReadOutcome::NoVersionInfo},
-        {"ELF without the section", Write(fixtures::MakeElf(true, false, {{".text", Bytes(8, 0)}}), "plain"),
+        {"ELF without the section", Write(test::MakeElf(true, false, {{".text", Bytes(8, 0)}}), "plain"),
          VersionReadOutcome::NoVersionInfo},
-        {"ELF with an empty section", Write(fixtures::MakeElf(true, false, {{".varolis.version", {}}}), "empty"),
+        {"ELF with an empty section", Write(test::MakeElf(true, false, {{".varolis.version", {}}}), "empty"),
          VersionReadOutcome::NoVersionInfo},
-        {"ELF with a NOBITS section", Write(fixtures::MakeElf(false, false, {{".varolis.version", Bytes(64, 0), 8}}), "nobits"),
+        {"ELF with a NOBITS section", Write(test::MakeElf(false, false, {{".varolis.version", Bytes(64, 0), 8}}), "nobits"),
          VersionReadOutcome::NoVersionInfo},
         {"text file", Write(Bytes{'h', 'e', 'l', 'l', 'o'}, "hello.txt"), VersionReadOutcome::NoVersionInfo},
         {"empty file", Write({}, "nothing"), VersionReadOutcome::NoVersionInfo},
@@ -225,10 +225,10 @@ TEST_F(VersionInfoTest, SurvivesTruncatedAndCorruptedFiles)
             }
         }
     }
-    const Bytes pe = fixtures::MakePe(true, {{3, 1, Bytes(40, 1)}, {16, 1, block}});
-    for (std::size_t at = 0x3C; at < fixtures::PeResourceSectionData + 0x80; ++at) {
+    const Bytes pe = test::MakePe(true, {{3, 1, Bytes(40, 1)}, {16, 1, block}});
+    for (std::size_t at = 0x3C; at < test::PeResourceSectionData + 0x80; ++at) {
         if (at == 0x180) {
-            at = fixtures::PeResourceSectionData;  // past the section table, into the directories
+            at = test::PeResourceSectionData;  // past the section table, into the directories
         }
         Bytes corrupted = pe;
         corrupted[at] = 0xFF;

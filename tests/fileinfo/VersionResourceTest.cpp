@@ -1,17 +1,16 @@
 #include "platform/VersionResource.h"
 
-#include "tests/fileinfo/ExecutableFixtures.h"
+#include "tests/support/ExecutableFixtures.h"
 #include "tools/VersionBlockWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 namespace varolis {
 namespace {
 
-using fixtures::Bytes;
+using test::Bytes;
 
 Bytes SampleBlock()
 {
@@ -24,8 +23,7 @@ Bytes SampleBlock()
 
 std::optional<Bytes> BlockOf(const Bytes& file)
 {
-    std::istringstream stream(std::string(file.begin(), file.end()));
-    return ReadVersionBlock(stream);
+    return ReadVersionBlock(file);
 }
 
 TEST(QueryVersionValue, ReportsLengthsInBytesOrCharactersAndMatchesNamesInAnyCase)
@@ -117,9 +115,9 @@ TEST(QueryVersionValue, SurvivesCutAndCorruptedBlocks)
 TEST(ReadVersionBlock, RefusesHostileHeadersAndDirectories)
 {
     const Bytes block = SampleBlock();
-    const Bytes pe = fixtures::MakePe(false, {{16, 1, block}});
+    const Bytes pe = test::MakePe(false, {{16, 1, block}});
     ASSERT_EQ(BlockOf(pe), block);
-    constexpr std::size_t resources = fixtures::PeResourceSectionData;
+    constexpr std::size_t resources = test::PeResourceSectionData;
     constexpr std::size_t optional = 0x40 + 24;
     const struct {
         const char* name;
@@ -151,7 +149,7 @@ TEST(ReadVersionBlock, RefusesHostileElfHeaders)
 {
     const Bytes block = SampleBlock();
     for (const bool is64 : {false, true}) {
-        const Bytes elf = fixtures::MakeElf(is64, true, {{".varolis.version", block}});
+        const Bytes elf = test::MakeElf(is64, true, {{".varolis.version", block}});
         ASSERT_EQ(BlockOf(elf), block) << is64;
         const struct {
             const char* name;

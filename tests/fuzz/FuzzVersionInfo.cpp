@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <span>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -48,14 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> bytes(data, size);
     QueryAll(bytes);
 
-    const std::string contents(reinterpret_cast<const char*>(data), size);
-    std::istringstream file(contents);
-    if (const auto block = varolis::ReadVersionBlock(file)) {
+    if (const auto block = varolis::ReadVersionBlock(bytes)) {
         Require(block->size() <= size && block->size() <= 0xFFFF);
         QueryAll(*block);
     }
-    std::istringstream again(contents);
-    if (const auto icon = varolis::ExtractFirstIcon(again)) {
+    if (const auto icon = varolis::ExtractFirstIcon(bytes)) {
         Require(icon->size() >= 6 + 16);
     }
     return 0;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace varolis::testing {
+namespace varolis::test {
 
 // A whole file's bytes; empty when it cannot be read.
 inline std::string ReadText(const std::filesystem::path& path)
@@ -45,4 +45,4 @@ inline void WriteText(const std::filesystem::path& path, std::string_view text)
     WriteBytes(path, std::span(text.data(), text.size()));
 }
 
-}  // namespace varolis::testing
+}  // namespace varolis::test

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-namespace varolis::testing {
+namespace varolis::test {
 
 // An empty folder of the running test, removed with the object. ctest runs the
 // tests as parallel processes, so the name carries the process id and the
@@ -45,4 +45,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace varolis::testing
+}  // namespace varolis::test

@@ -9,6 +9,7 @@
 // error. No part of a secret key or password is ever printed.
 #include "fileinfo/FileAttributes.h"
 #include "fileinfo/VersionInfo.h"
+#include "platform/RegularFile.h"
 #include "tools/release/ManifestFile.h"
 #include "tools/release/PasswordPrompt.h"
 #include "tools/release/SecretKeyFile.h"
@@ -39,6 +40,8 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t MaxKeyFileSize = 4096;
 constexpr std::uint64_t MaxManifestSize = std::uint64_t{1} << 20;
+// The largest executable the update downloads.
+constexpr std::uint64_t MaxProgramSize = std::uint64_t{256} << 20;
 
 // A failure that ends the command with its one-line reason.
 struct Failure : std::runtime_error {
@@ -83,35 +86,19 @@ Arguments ParseArguments(int argc, char** argv, const std::set<std::string_view>
     return arguments;
 }
 
-std::string ReadText(const fs::path& path, std::uint64_t limit, std::string_view what)
+std::vector<std::uint8_t> ReadBytes(const fs::path& path, std::uint64_t limit, std::string_view what)
 {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error || !fs::is_regular_file(path, error)) {
-        throw Failure("cannot read " + std::string(what) + " " + path.string());
+    WholeFile file = ReadWholeFile(path, limit);
+    if (!file.bytes) {
+        throw Failure(std::string(what) + " " + path.string() + ": " + file.reason);
     }
-    if (size > limit) {
-        throw Failure(std::string(what) + " " + path.string() + " is too large");
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file && !file.eof()) {
-        throw Failure("cannot read " + std::string(what) + " " + path.string());
-    }
-    return text;
+    return std::move(*file.bytes);
 }
 
-std::vector<std::uint8_t> ReadBytes(const fs::path& path)
+std::string ReadText(const fs::path& path, std::uint64_t limit, std::string_view what)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw Failure("cannot read " + path.string());
-    }
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw Failure("cannot read " + path.string());
-    }
-    return bytes;
+    const std::vector<std::uint8_t> bytes = ReadBytes(path, limit, what);
+    return {bytes.begin(), bytes.end()};
 }
 
 // Writes through a temporary file in the same folder and renames it into
@@ -183,7 +170,7 @@ int Sign(const Arguments& arguments)
     const fs::path input = arguments.files[0];
     const fs::path output = arguments.files[1];
 
-    const std::vector<std::uint8_t> payload = ReadBytes(input);
+    const std::vector<std::uint8_t> payload = ReadBytes(input, MaxProgramSize, "program");
     if (HasSignatureTrailer(payload)) {
         throw Failure(input.string() + " is already signed");
     }

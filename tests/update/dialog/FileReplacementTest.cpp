@@ -12,11 +12,11 @@ namespace varolis {
 namespace {
 namespace fs = std::filesystem;
 
-using testing::ReadText;
+using test::ReadText;
 
 void Write(const fs::path& path, const std::string& text, fs::perms permissions)
 {
-    testing::WriteText(path, text);
+    test::WriteText(path, text);
     fs::permissions(path, permissions, fs::perm_options::replace);
 }
 
@@ -27,7 +27,7 @@ protected:
         Write(target, "old build", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     }
 
-    const testing::ScratchFolder scratch{"replace"};
+    const test::ScratchFolder scratch{"replace"};
     const fs::path folder = scratch.path();
     const fs::path target = folder / "Varolis.exe";
     const fs::path newFile = folder / "Varolis.new";
@@ -71,7 +71,7 @@ TEST_F(FileReplacement, ANewFileThatCannotBeMovedInPutsTheOldOneBack)
     if (!fs::is_directory(otherFileSystem)) {
         GTEST_SKIP() << "no second file system at hand";
     }
-    const testing::ScratchFolder elsewhere{"replace", otherFileSystem};
+    const test::ScratchFolder elsewhere{"replace", otherFileSystem};
     const fs::path foreignNew = elsewhere / "Varolis.new";
     Write(foreignNew, "new build", fs::perms::owner_read | fs::perms::owner_write);
     std::error_code probe;

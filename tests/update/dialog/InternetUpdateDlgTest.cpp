@@ -46,8 +46,8 @@ constexpr char NewVersion[] = "1.0.0.3";
 constexpr char DateText[] = "17/12/2026 02:00";
 constexpr char Caption[] = "Tervane Internet update";
 
-using testing::ReadText;
-using testing::WriteText;
+using test::ReadText;
+using test::WriteText;
 
 // Runs a tool to its end; fails the test with its output when it does not succeed.
 void RunTool(const QString& program, const QStringList& arguments)
@@ -110,7 +110,7 @@ private:
                                        "--version", QString::fromStdString(version), build, Q(folder_ / output)});
     }
 
-    const testing::ScratchFolder scratch_{"dialog-keys"};
+    const test::ScratchFolder scratch_{"dialog-keys"};
     const fs::path folder_ = scratch_.path();
     mutable int manifests_ = 0;
 };
@@ -335,7 +335,7 @@ protected:
     static inline SignedBuilds* builds = nullptr;
     UpdateSettings savedSettings;
     std::unique_ptr<LocalHttpServer> server;
-    std::optional<testing::ScratchFolder> scratch;
+    std::optional<test::ScratchFolder> scratch;
     fs::path folder, target;
     std::string oldBytes;
 };

@@ -1,6 +1,7 @@
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
-#include "tests/update/signature/VersionedPayload.h"
+#include "tests/support/SpecialFiles.h"
+#include "tests/support/VersionedPayload.h"
 #include "update/Minisign.h"
 #include "update/Signature.h"
 #include "update/TagTree.h"
@@ -19,10 +20,10 @@ namespace varolis {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadBytes;
-using testing::ReadText;
-using testing::WriteBytes;
-using testing::WriteText;
+using test::ReadBytes;
+using test::ReadText;
+using test::WriteBytes;
+using test::WriteText;
 
 struct Outcome {
     int status = -1;
@@ -31,7 +32,7 @@ struct Outcome {
 
 class ReleaseToolTest : public ::testing::Test {
 protected:
-    void SetUp() override { WriteBytes(folder / "Varolis", testing::VersionedPayload("1.0.0.3")); }
+    void SetUp() override { WriteBytes(folder / "Varolis", test::VersionedPayload("1.0.0.3")); }
 
     fs::path At(std::string_view name) const { return folder / name; }
 
@@ -79,7 +80,7 @@ protected:
         WriteBytes(signature, std::vector<std::uint8_t>(textStart, bytes.end() - 16));
     }
 
-    const testing::ScratchFolder scratch{"release"};
+    const test::ScratchFolder scratch{"release"};
     const fs::path folder = scratch.path();
 };
 
@@ -308,6 +309,30 @@ TEST_F(ReleaseToolTest, InfoDescribesAFileFromItsVersionResource)
     const Outcome missing = Tool("info Absent");
     EXPECT_NE(missing.status, 0);
     EXPECT_NE(missing.err.find("cannot find"), std::string::npos) << missing.err;
+}
+
+// Every file the tool reads is refused at once, with its kind, when it is a
+// pipe, a socket, a device or a folder.
+TEST_F(ReleaseToolTest, SpecialFilesAreRefusedWithTheirKind)
+{
+    MakeMinisignKey("maker");
+    const test::SpecialFiles special(folder);
+    for (const test::SpecialFile& entry : special.All()) {
+        SCOPED_TRACE(entry.kind);
+        const std::string path = "'" + entry.path.string() + "'";
+        const std::string commands[] = {
+            "verify --public-key maker.pub --program Varolis --version 1.0.0.3 " + path,
+            "sign --secret-key " + path + " --program Varolis --version 1.0.0.3 Varolis Signed",
+            "sign --secret-key maker.key --program Varolis --version 1.0.0.3 " + path + " Signed",
+            "manifest --program Varolis --version 1.0.0.3 --url http://h.example/V --date d " + path,
+        };
+        for (const std::string& command : commands) {
+            const Outcome outcome = Tool(command);
+            EXPECT_NE(outcome.status, 0) << command;
+            EXPECT_NE(outcome.err.find(entry.reason), std::string::npos) << command << ": " << outcome.err;
+        }
+    }
+    EXPECT_FALSE(fs::exists(At("Signed")));
 }
 
 }  // namespace

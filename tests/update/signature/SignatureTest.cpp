@@ -2,7 +2,7 @@
 
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
-#include "tests/update/signature/VersionedPayload.h"
+#include "tests/support/VersionedPayload.h"
 #include "update/Minisign.h"
 
 #include <gtest/gtest.h>
@@ -50,11 +50,11 @@ MinisignSignature Sign(const Bytes& payload, const KeyPair& key, std::string_vie
 
 class SignatureTest : public ::testing::Test {
 protected:
-    const testing::ScratchFolder scratch{"signature"};
+    const test::ScratchFolder scratch{"signature"};
     const std::filesystem::path folder = scratch.path();
     const KeyPair maker = MakeKey();
     const KeyPair other = MakeKey();
-    const Bytes payload = testing::VersionedPayload("1.0.0.3");
+    const Bytes payload = test::VersionedPayload("1.0.0.3");
     const std::string comment = UpdateTrustedComment(1766000000, "Varolis", "1.0.0.3");
 };
 
@@ -82,7 +82,7 @@ TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
          makerKey, signature_reason::BadSignature},
         {"file version differs from the offer",
          [&] {
-             const Bytes older = testing::VersionedPayload("1.0.0.2");
+             const Bytes older = test::VersionedPayload("1.0.0.2");
              return WithSignature(older, Sign(older, maker, comment));
          },
          makerKey, signature_reason::FileVersionDiffers},
@@ -168,7 +168,7 @@ TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::filesystem::path path = folder / "Varolis.new";
-        testing::WriteBytes(path, c.file());
+        test::WriteBytes(path, c.file());
         const SignatureResult result = VerifySignedFile(path, c.trustedKey, "Varolis", "1.0.0.3");
         EXPECT_EQ(result.ok, c.reason.empty());
         EXPECT_EQ(result.reason, c.reason);
@@ -177,10 +177,12 @@ TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
 
 TEST_F(SignatureTest, WhatIsNoReadableFileIsRefused)
 {
-    for (const std::filesystem::path& path : {folder / "absent", folder}) {
+    const std::pair<std::filesystem::path, std::string_view> cases[] = {{folder / "absent", "no such file"},
+                                                                         {folder, "is a folder"}};
+    for (const auto& [path, why] : cases) {
         const SignatureResult result = VerifySignedFile(path, MinisignPublicKeyBase64(maker.pub), "Varolis", "1.0.0.3");
         EXPECT_FALSE(result.ok) << path;
-        EXPECT_EQ(result.reason, signature_reason::CannotRead) << path;
+        EXPECT_EQ(result.reason, std::string(signature_reason::CannotRead) + ": " + std::string(why)) << path;
     }
 }
 

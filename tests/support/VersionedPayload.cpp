@@ -1,11 +1,11 @@
-#include "tests/update/signature/VersionedPayload.h"
+#include "tests/support/VersionedPayload.h"
 
 #include "tools/VersionBlockWriter.h"
 
 #include <stdexcept>
 #include <string>
 
-namespace varolis::testing {
+namespace varolis::test {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::vector<std::uint8_t> VersionedPayload(std::string_view fileVersion)
     return bytes;
 }
 
-}  // namespace varolis::testing
+}  // namespace varolis::test

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-namespace varolis::testing {
+namespace varolis::test {
 
 std::vector<std::uint8_t> VersionedPayload(std::string_view fileVersion);
 
-}  // namespace varolis::testing
+}  // namespace varolis::test

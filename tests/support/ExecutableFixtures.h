@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace varolis::fixtures {
+namespace varolis::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -45,4 +45,4 @@ Bytes MakeIcoFile(const std::vector<IconImage>& images);
 Bytes MakeGroupIcon(const std::vector<IconImage>& images);
 
 
-}  // namespace varolis::fixtures
+}  // namespace varolis::test

@@ -1,9 +1,9 @@
-#include "tests/fileinfo/ExecutableFixtures.h"
+#include "tests/support/ExecutableFixtures.h"
 
 #include <algorithm>
 #include <map>
 
-namespace varolis::fixtures {
+namespace varolis::test {
 
 namespace {
 
@@ -216,4 +216,4 @@ Bytes MakeGroupIcon(const std::vector<IconImage>& images)
     return IconDirectory(images, true);
 }
 
-}  // namespace varolis::fixtures
+}  // namespace varolis::test
