@@ -1,5 +1,7 @@
 #include "update/FileReplacement.h"
 
+#include "platform/FileSync.h"
+
 #include <system_error>
 
 namespace varolis {
@@ -20,10 +22,42 @@ ReplacementResult Refuse(const fs::path& newFile, std::string reason)
     return {false, std::move(reason)};
 }
 
+// A whole copy of `from` at `to`, written aside and renamed into place so a
+// kill never leaves half a file under the kept name.
+bool CopyWhole(const fs::path& from, const fs::path& to)
+{
+    fs::path partial = to;
+    partial += ".partial";
+    std::error_code error;
+    fs::copy_file(from, partial, fs::copy_options::overwrite_existing, error);
+    if (!error && SyncFile(partial)) {
+        fs::rename(partial, to, error);
+        if (!error) {
+            return true;
+        }
+    }
+    fs::remove(partial, error);
+    return false;
+}
+
+// The target under the kept name as well, durably.
+bool KeepOld(const fs::path& target, const fs::path& keptOld)
+{
+    std::error_code error;
+    fs::create_hard_link(target, keptOld, error);
+    return (!error || CopyWhole(target, keptOld)) && SyncFolder(keptOld.parent_path());
+}
+
 }  // namespace
 
-ReplacementResult ReplaceExecutable(const fs::path& target, const fs::path& newFile, const fs::path& keptOld)
+ReplacementResult ReplaceExecutable(const fs::path& target, const fs::path& newFile, const fs::path& keptOld,
+                                    const std::function<void(SwapStep)>& afterStep)
 {
+    const auto reached = [&afterStep](SwapStep step) {
+        if (afterStep) {
+            afterStep(step);
+        }
+    };
     std::error_code error;
     const fs::perms permissions = fs::status(target, error).permissions();
     if (!error) {
@@ -32,26 +66,30 @@ ReplacementResult ReplaceExecutable(const fs::path& target, const fs::path& newF
     if (error) {
         return Refuse(newFile, "cannot give the new file the old one's permissions");
     }
+    if (!SyncFile(newFile)) {
+        return Refuse(newFile, "cannot write the new file to disk");
+    }
+    reached(SwapStep::NewFileReady);
 
     if (IsFileEntry(keptOld)) {
-        fs::remove(keptOld, error);  // a failure shows in the rename below
+        fs::remove(keptOld, error);  // a failure shows when the old file is kept
     }
-    fs::rename(target, keptOld, error);
-    if (error) {
+    reached(SwapStep::EarlierKeptGone);
+
+    if (!KeepOld(target, keptOld)) {
         return Refuse(newFile, "cannot keep the old file");
     }
+    reached(SwapStep::OldFileKept);
 
-    if (IsFileEntry(target)) {
-        fs::remove(target, error);  // a failure shows in the rename below
-    }
     fs::rename(newFile, target, error);
     if (error) {
-        fs::rename(keptOld, target, error);
-        if (error) {
-            return Refuse(newFile, "cannot put the new file in place; the old one is " + keptOld.filename().string());
-        }
+        fs::remove(keptOld, error);
         return Refuse(newFile, "cannot put the new file in place");
     }
+    // The swap has happened; a folder that cannot be synced is synced by the
+    // system later, so this is no failure of the update.
+    SyncFolder(target.parent_path());
+    reached(SwapStep::NewFileInPlace);
     return {true, {}};
 }
 

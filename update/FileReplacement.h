@@ -1,10 +1,14 @@
 // Puts a downloaded executable in place of the one it updates, keeping the old
-// file under another name. Either both moves happen, or the target is left as
-// it was (the old file moved back) and the new file is removed; the caller
-// learns which and why.
+// file under another name. At every instant the program's path holds either
+// the complete old or the complete new program, also when the process is
+// killed or the power fails half-way: the old file gains its kept name as a
+// second link before one atomic rename moves the new file over the path. On a
+// failure the target is left as it was and the new file is removed; the caller
+// learns which step failed.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace varolis {
@@ -14,12 +18,27 @@ struct ReplacementResult {
     std::string reason;  // short, for the status line
 };
 
-// 1. The new file gets the target's permissions (an executable stays one).
-// 2. A file (not a folder) at keptOld is deleted; the target is renamed to keptOld.
-// 3. A file still found at the target path is deleted; the new file is renamed to it.
-// A failure of step 1 or 2 leaves the target untouched; a failure of step 3
-// renames keptOld back to the target. The new file is removed after any failure.
+// The points between the steps of the swap, in their order.
+enum class SwapStep {
+    NewFileReady,    // the new file has the target's permissions and is on disk
+    EarlierKeptGone, // a file left at the kept name by an earlier update is deleted
+    OldFileKept,     // the target is also reachable under the kept name, on disk
+    NewFileInPlace,  // the new file has replaced the target, on disk
+};
+
+// 1. The new file gets the target's permissions (an executable stays one) and
+//    is synced to disk.
+// 2. A file (not a folder) at keptOld is deleted.
+// 3. The target is hard-linked to keptOld (copied where the file system has no
+//    links, through keptOld + ".partial"); the folder is synced.
+// 4. The new file is renamed over the target; the folder is synced.
+// A failure of step 1 or 3 leaves the target untouched; a failure of step 4
+// removes the link of step 3. The new file is removed after any failure. A
+// process killed between steps leaves the target whole; only the new file, the
+// kept file and (during a copy) its ".partial" file may then remain.
+// `afterStep`, when given, is called as each step completes.
 ReplacementResult ReplaceExecutable(const std::filesystem::path& target, const std::filesystem::path& newFile,
-                                    const std::filesystem::path& keptOld);
+                                    const std::filesystem::path& keptOld,
+                                    const std::function<void(SwapStep)>& afterStep = {});
 
 }  // namespace varolis

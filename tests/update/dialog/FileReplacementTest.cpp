@@ -1,12 +1,20 @@
 #include "update/FileReplacement.h"
 
+#include "fileinfo/VersionInfo.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace varolis {
 namespace {
@@ -64,7 +72,7 @@ TEST_F(FileReplacement, AFolderInTheKeptOldPlaceLeavesTheTargetAlone)
     EXPECT_FALSE(fs::exists(newFile));
 }
 
-TEST_F(FileReplacement, ANewFileThatCannotBeMovedInPutsTheOldOneBack)
+TEST_F(FileReplacement, ANewFileThatCannotBeMovedInLeavesTheOldOneAlone)
 {
     // A rename across file systems fails; /dev/shm is a separate one on most systems.
     const fs::path otherFileSystem = "/dev/shm";
@@ -96,8 +104,85 @@ TEST_F(FileReplacement, AMissingNewFileTouchesNothing)
     const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
 
     EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.reason, "cannot give the new file the old one's permissions");
     EXPECT_EQ(ReadText(target), "old build");
     EXPECT_EQ(ReadText(keptOld), "earlier kept build");
+}
+
+// The swap runs in a child process that kills itself with SIGKILL as one step
+// completes. Whatever the step, the program's path then holds one whole build
+// that runs and reports its own version, and nothing is left in the folder but
+// the target, the new file and the kept file.
+TEST(FileReplacementKill, AKillAfterAnyStepLeavesAWholeProgramThatRuns)
+{
+    using test::ReadBytes;
+    const std::vector<std::uint8_t> oldBuild = ReadBytes(UPDATE_TARGET_OLD);
+    const std::vector<std::uint8_t> newBuild = ReadBytes(UPDATE_TARGET_NEW);
+    ASSERT_FALSE(oldBuild.empty());
+    ASSERT_NE(oldBuild, newBuild);
+    const std::string earlierKept = "kept by an earlier update";
+
+    enum class Kept { Earlier, None, OldBuild };
+    struct Row {
+        const char* what;
+        SwapStep killedAfter;
+        bool targetIsNew;
+        bool newFileLeft;
+        Kept kept;
+    };
+    const Row rows[] = {
+        {"new file ready", SwapStep::NewFileReady, false, true, Kept::Earlier},
+        {"earlier kept file deleted", SwapStep::EarlierKeptGone, false, true, Kept::None},
+        {"old file kept", SwapStep::OldFileKept, false, true, Kept::OldBuild},
+        {"new file in place", SwapStep::NewFileInPlace, true, false, Kept::OldBuild},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const test::ScratchFolder scratch{"kill"};
+        const fs::path target = scratch / "Varolis";
+        const fs::path newFile = scratch / "Varolis.new";
+        const fs::path keptOld = scratch / "Varolis.1.0.0.2.old";
+        test::WriteBytes(target, oldBuild);
+        fs::permissions(target, fs::perms::owner_all);
+        test::WriteBytes(newFile, newBuild);
+        test::WriteText(keptOld, earlierKept);
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ReplaceExecutable(target, newFile, keptOld, [&row](SwapStep step) {
+                if (step == row.killedAfter) {
+                    std::raise(SIGKILL);
+                }
+            });
+            std::_Exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child was not killed";
+
+        std::set<fs::path> left;
+        for (const fs::directory_entry& entry : fs::directory_iterator(scratch.path())) {
+            left.insert(entry.path().filename());
+        }
+        std::set<fs::path> expected{"Varolis"};
+        if (row.newFileLeft) {
+            expected.insert("Varolis.new");
+        }
+        if (row.kept != Kept::None) {
+            expected.insert("Varolis.1.0.0.2.old");
+        }
+        EXPECT_EQ(left, expected);
+
+        EXPECT_EQ(ReadBytes(target), row.targetIsNew ? newBuild : oldBuild);
+        EXPECT_EQ(ReadFileVersion(target), row.targetIsNew ? "1.0.0.3" : "1.0.0.2");
+        EXPECT_EQ(std::system(("'" + target.string() + "'").c_str()), 0) << "the program does not run";
+        if (row.kept == Kept::Earlier) {
+            EXPECT_EQ(ReadText(keptOld), earlierKept);
+        } else if (row.kept == Kept::OldBuild) {
+            EXPECT_EQ(ReadBytes(keptOld), oldBuild);
+        }
+    }
 }
 
 }  // namespace

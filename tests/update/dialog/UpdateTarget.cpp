@@ -1,4 +1,4 @@
-// Stands in for a build of the program in the update dialog's tests. Two
+// Stands in for a build of the program in the update tests. Three
 // copies are built, each carrying a different FileVersion in its version
 // resource. When started, it leaves a file named after itself with ".started"
 // appended in its own folder, then ends.
