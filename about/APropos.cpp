@@ -32,28 +32,27 @@ TAbout* About = nullptr;
 
 namespace {
 
-// The version strings the dialog shows, in the order they are asked for, and
-// where each goes: the text is Before + value + After, appended to what the
-// control already shows when Appends is set.
+// Where each of the ten version strings (VersionKeys, in their order) goes:
+// the text is Before + value + After, appended to what the control already
+// shows when Appends is set.
 struct VersionField {
-    std::string_view key;
     QLabel* (*control)(TAbout& dialog);
     std::string_view before;
     std::string_view after;
     bool appends;
 };
 
-constexpr std::array<VersionField, 10> VersionFields{{
-    {"CompanyName", [](TAbout& d) { return d.Label1; }, "", "", false},
-    {"ProductName", [](TAbout& d) { return d.Label2; }, "", "", false},
-    {"FileDescription", [](TAbout& d) { return d.Label3; }, "", "", false},
-    {"ProductVersion", [](TAbout& d) { return d.Label4; }, "Version ", "", false},
-    {"FileVersion", [](TAbout& d) { return d.Label4; }, " (Build ", ")", true},
-    {"LegalCopyright", [](TAbout& d) { return d.Label5; }, "", "", false},
-    {"Comments", [](TAbout& d) { return d.Label6; }, "", "", false},
-    {"InternalName", [](TAbout& d) -> QLabel* { return d.URLLink1; }, "", "", false},
-    {"OriginalFilename", [](TAbout& d) { return d.Label8; }, "", "", false},
-    {"LegalTrademarks", [](TAbout& d) { return d.Label9; }, "", "", false},
+constexpr std::array<VersionField, VersionKeys.size()> VersionFields{{
+    {[](TAbout& d) { return d.Label1; }, "", "", false},                    // CompanyName
+    {[](TAbout& d) { return d.Label2; }, "", "", false},                    // ProductName
+    {[](TAbout& d) { return d.Label3; }, "", "", false},                    // FileDescription
+    {[](TAbout& d) { return d.Label4; }, "Version ", "", false},            // ProductVersion
+    {[](TAbout& d) { return d.Label4; }, " (Build ", ")", true},            // FileVersion
+    {[](TAbout& d) { return d.Label5; }, "", "", false},                    // LegalCopyright
+    {[](TAbout& d) { return d.Label6; }, "", "", false},                    // Comments
+    {[](TAbout& d) -> QLabel* { return d.URLLink1; }, "", "", false},       // InternalName
+    {[](TAbout& d) { return d.Label8; }, "", "", false},                    // OriginalFilename
+    {[](TAbout& d) { return d.Label9; }, "", "", false},                    // LegalTrademarks
 }};
 
 // The icon is shown at this size, the size of a desktop's large icons.
@@ -106,15 +105,6 @@ QPixmap IconPixmap(const std::vector<std::uint8_t>& iconFile)
         best = best.scaled(IconSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return QPixmap::fromImage(best);
-}
-
-std::vector<std::string> VersionKeys()
-{
-    std::vector<std::string> keys;
-    for (const VersionField& field : VersionFields) {
-        keys.emplace_back(field.key);
-    }
-    return keys;
 }
 
 }  // namespace
@@ -184,7 +174,7 @@ void TAPropos::OpenDlg()
         dialog->Image1->setPixmap(iconPixmap);
     }
 
-    const VersionStrings strings = ReadVersionStrings(file, VersionKeys());
+    const VersionStrings strings = ReadVersionStrings(file, VersionKeyList());
     if (strings.outcome == VersionReadOutcome::NoTranslation) {
         return;
     }

@@ -28,12 +28,10 @@ using test::Bytes;
 constexpr int Pairs = 11;
 constexpr int CallsPerRun = 200;
 
-const std::vector<std::pair<std::string, std::string>> TenStrings = {
-    {"CompanyName", "Tervane"},          {"ProductName", "Varolis"},        {"FileDescription", "Colour codes"},
-    {"ProductVersion", "1.0"},           {"FileVersion", "1.0.0.2"},        {"LegalCopyright", "(C) 2026 Tervane"},
-    {"Comments", "Four bands"},          {"InternalName", "www.tervane.example"},
-    {"OriginalFilename", "Varolis.exe"}, {"LegalTrademarks", "Varolis is a trademark"},
-};
+// A value for each of the ten keys, in the order of VersionKeys.
+const std::array<std::string, varolis::VersionKeys.size()> TenValues = {
+    "Tervane",    "Varolis",    "Colour codes",        "1.0",         "1.0.0.2",
+    "(C) 2026 Tervane", "Four bands", "www.tervane.example", "Varolis.exe", "Varolis is a trademark"};
 
 std::uint32_t Word(const Bytes& bytes, std::size_t offset, std::size_t width)
 {
@@ -97,10 +95,9 @@ int main()
     VersionBlockContents contents;
     contents.fileVersion = VersionNumbers{1, 0, 0, 2};
     VersionBlockContents::StringTable table{"040C04E4", {}};
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : TenStrings) {
-        table.strings.push_back({key, value});
-        keys.push_back(key);
+    const std::vector<std::string> keys = VersionKeyList();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        table.strings.push_back({keys[i], TenValues[i]});
     }
     contents.stringTables = {table};
     contents.translation = TranslationBytes({{0x040C, 0x04E4}});
@@ -119,7 +116,7 @@ int main()
             for (int i = 0; i < CallsPerRun; ++i) {
                 const VersionStrings strings = ReadVersionStrings(path, keys);
                 read = read && strings.outcome == VersionReadOutcome::StringsRead &&
-                       strings.values.back() == TenStrings.back().second;
+                       strings.values.back() == TenValues.back();
             }
         });
     };

@@ -62,9 +62,14 @@ VersionStrings ReadVersionStrings(const std::filesystem::path& path, const std::
     return result;
 }
 
+std::vector<std::string> VersionKeyList()
+{
+    return {VersionKeys.begin(), VersionKeys.end()};
+}
+
 std::optional<std::string> ReadFileVersion(const std::filesystem::path& path)
 {
-    VersionStrings strings = ReadVersionStrings(path, {"FileVersion"});
+    VersionStrings strings = ReadVersionStrings(path, {std::string(VersionKeys[FileVersionKey])});
     if (strings.outcome != VersionReadOutcome::StringsRead) {
         return std::nullopt;
     }

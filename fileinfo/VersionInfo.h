@@ -4,12 +4,24 @@
 // FileVersion alone. Every failure is an outcome or an absent value.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varolis {
+
+// The ten keys a program describes itself with, in the order the About box
+// asks for them; the build writes the same ten into our own programs.
+inline constexpr std::array<std::string_view, 10> VersionKeys{
+    "CompanyName",    "ProductName", "FileDescription", "ProductVersion",   "FileVersion",
+    "LegalCopyright", "Comments",    "InternalName",    "OriginalFilename", "LegalTrademarks"};
+inline constexpr std::size_t FileVersionKey = 4;
+
+// The ten keys as ReadVersionStrings takes them.
+std::vector<std::string> VersionKeyList();
 
 enum class VersionReadOutcome { FileMissing, NoVersionInfo, NoTranslation, StringsRead };
 

@@ -6,9 +6,11 @@
 // Each option is one argument, so that an empty text stays an argument.
 // The string table is "040C04E4" (French, Windows-1252) and the translation
 // table names that pair; texts are UTF-8 on the command line.
+#include "fileinfo/VersionInfo.h"
 #include "tools/VersionBlockWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -17,18 +19,10 @@
 
 namespace {
 
-// Options in the order of the keys in the string table.
-constexpr std::pair<std::string_view, std::string_view> KeyOptions[] = {
-    {"--company", "CompanyName"},
-    {"--product-name", "ProductName"},
-    {"--description", "FileDescription"},
-    {"--product-version", "ProductVersion"},
-    {"--file-version", "FileVersion"},
-    {"--copyright", "LegalCopyright"},
-    {"--comments", "Comments"},
-    {"--internal-name", "InternalName"},
-    {"--original-filename", "OriginalFilename"},
-    {"--trademarks", "LegalTrademarks"},
+// The option of each version key, in the order of varolis::VersionKeys.
+constexpr std::array<std::string_view, varolis::VersionKeys.size()> KeyOptions = {
+    "--company",   "--product-name",  "--description",       "--product-version", "--file-version",
+    "--copyright", "--comments",      "--internal-name",     "--original-filename", "--trademarks",
 };
 
 int Fail(const std::string& reason)
@@ -56,14 +50,14 @@ int main(int argc, char** argv)
     }
     varolis::VersionBlockContents contents;
     varolis::VersionBlockContents::StringTable table{"040C04E4", {}};
-    for (const auto& [option, key] : KeyOptions) {
-        const auto given = options.find(option);
-        table.strings.push_back({std::string(key), given == options.end() ? std::string() : given->second, true});
+    for (std::size_t i = 0; i < KeyOptions.size(); ++i) {
+        const auto given = options.find(KeyOptions[i]);
+        table.strings.push_back(
+            {std::string(varolis::VersionKeys[i]), given == options.end() ? std::string() : given->second, true});
     }
     for (const auto& given : options) {
         const std::string& option = given.first;
-        const bool known = option == "--output" || std::any_of(std::begin(KeyOptions), std::end(KeyOptions),
-                                                               [&](const auto& entry) { return entry.first == option; });
+        const bool known = option == "--output" || std::find(KeyOptions.begin(), KeyOptions.end(), option) != KeyOptions.end();
         if (!known) {
             return Fail("unknown option " + option);
         }

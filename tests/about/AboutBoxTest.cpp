@@ -9,6 +9,7 @@
 #include "app/Unit1.h"
 #include "fileinfo/FileAttributes.h"
 #include "fileinfo/FileManager.h"
+#include "fileinfo/VersionInfo.h"
 #include "platform/DesktopLocale.h"
 #include "platform/Label.h"
 #include "platform/ShellOpen.h"
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -115,13 +117,17 @@ Bytes PeWithVersion(const VersionBlockContents& contents)
     return test::MakePe(false, resources);
 }
 
-// The ten keys with values that tell them apart.
-const std::vector<VersionKeyValue> AllStrings = {
-    {"CompanyName", "Tervane"},          {"ProductName", "Varolis"},        {"FileDescription", "Colour codes"},
-    {"ProductVersion", "1.0"},           {"FileVersion", "1.0.0.2"},        {"LegalCopyright", "(C) 2026 Tervane"},
-    {"Comments", "Four bands"},          {"InternalName", "www.tervane.example"},
-    {"OriginalFilename", "Varolis.exe"}, {"LegalTrademarks", "Varolis is a trademark"},
-};
+// The ten keys with values that tell them apart, in the order of VersionKeys.
+const std::vector<VersionKeyValue> AllStrings = [] {
+    const std::array<std::string, VersionKeys.size()> values = {
+        "Tervane",    "Varolis",    "Colour codes",        "1.0",         "1.0.0.2",
+        "(C) 2026 Tervane", "Four bands", "www.tervane.example", "Varolis.exe", "Varolis is a trademark"};
+    std::vector<VersionKeyValue> strings;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        strings.push_back({std::string(VersionKeys[i]), values[i]});
+    }
+    return strings;
+}();
 
 class AboutBoxTest : public ::testing::Test {
 protected:

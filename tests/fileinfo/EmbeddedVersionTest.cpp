@@ -17,9 +17,9 @@ const std::filesystem::path Program = VAROLIS_TEST_PROGRAM;
 
 TEST(EmbeddedVersion, ReadsTheTextsGivenToTheBuild)
 {
-    const VersionStrings strings = ReadVersionStrings(
-        Program, {"CompanyName", "ProductName", "FileDescription", "ProductVersion", "FileVersion", "LegalCopyright",
-                  "Comments", "InternalName", "OriginalFilename", "LegalTrademarks", "PrivateBuild"});
+    std::vector<std::string> keys = VersionKeyList();
+    keys.push_back("PrivateBuild");  // not written by the build
+    const VersionStrings strings = ReadVersionStrings(Program, keys);
     ASSERT_EQ(strings.outcome, VersionReadOutcome::StringsRead);
     const std::vector<std::optional<std::string>> expected = {
         "Tervane Test", "Programme d’essai Ω", std::string(installation::Description), "7.1", "2.3.4.5",

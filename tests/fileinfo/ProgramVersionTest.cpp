@@ -16,9 +16,7 @@ const std::filesystem::path Program = VAROLIS_PROGRAM;
 TEST(ProgramVersion, CarriesTheSettingsOfTheInstallation)
 {
     namespace settings = installation;
-    const VersionStrings strings = ReadVersionStrings(
-        Program, {"CompanyName", "ProductName", "FileDescription", "ProductVersion", "FileVersion", "LegalCopyright",
-                  "Comments", "InternalName", "OriginalFilename", "LegalTrademarks"});
+    const VersionStrings strings = ReadVersionStrings(Program, VersionKeyList());
     ASSERT_EQ(strings.outcome, VersionReadOutcome::StringsRead);
     const std::vector<std::optional<std::string>> expected = {
         std::string(settings::Company),     "Varolis",

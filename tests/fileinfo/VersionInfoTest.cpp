@@ -18,9 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::Bytes;
 
-const std::vector<std::string> AboutKeys = {"CompanyName",  "ProductName",    "FileDescription", "ProductVersion",
-                                            "FileVersion",  "LegalCopyright", "Comments",        "InternalName",
-                                            "OriginalFilename", "LegalTrademarks"};
+const std::vector<std::string> AboutKeys = VersionKeyList();
 const std::array<std::string, 10> AboutValues = {"Tervane",        "Varolis",     "Résistances ±5 % en Ω", "1.0",
                                                  "1.0.0.2",        "(C) Tervane", "Four bands",            "www.tervane.example",
                                                  "Varolis.exe",    "Varolis™"};
@@ -70,6 +68,17 @@ const Container Containers[] = {
     {"ELF32 big-endian", [](const Bytes& b) { return test::MakeElf(false, true, {{".varolis.version", b}}); }},
     {"ELF64 big-endian", [](const Bytes& b) { return test::MakeElf(true, true, {{".data", Bytes(3, 1)}, {".varolis.version", b}}); }},
 };
+
+// The one table of keys that the About box, the build and the tools share is
+// spelled as the version resource format names them, in the About box's order.
+TEST(VersionKeys, AreTheTenNamesOfTheResourceFormatInTheAboutBoxOrder)
+{
+    const std::vector<std::string> expected = {"CompanyName",    "ProductName", "FileDescription", "ProductVersion",
+                                               "FileVersion",    "LegalCopyright", "Comments",     "InternalName",
+                                               "OriginalFilename", "LegalTrademarks"};
+    EXPECT_EQ(VersionKeyList(), expected);
+    EXPECT_EQ(VersionKeys[FileVersionKey], "FileVersion");
+}
 
 class VersionInfoTest : public ::testing::Test {
 protected:

@@ -25,7 +25,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -262,11 +261,6 @@ int Manifest(const Arguments& arguments)
     return 0;
 }
 
-// The ten keys the About box shows, in its order.
-constexpr std::string_view InfoKeys[] = {"CompanyName",    "ProductName",    "FileDescription", "ProductVersion",
-                                         "FileVersion",    "LegalCopyright", "Comments",        "InternalName",
-                                         "OriginalFilename", "LegalTrademarks"};
-
 const char* OutcomeName(VersionReadOutcome outcome)
 {
     switch (outcome) {
@@ -289,7 +283,7 @@ int Info(const Arguments& arguments)
     if (size < 0) {
         throw Failure("cannot find " + path.string());
     }
-    const std::vector<std::string> keys(std::begin(InfoKeys), std::end(InfoKeys));
+    const std::vector<std::string> keys = VersionKeyList();
     const VersionStrings strings = ReadVersionStrings(path, keys);
     const LocaleFormat locale;
     std::printf("File: %s\nOutcome: %s\n", path.string().c_str(), OutcomeName(strings.outcome));
