@@ -5,6 +5,7 @@
 // it writes a few kilobytes only.
 #include "bench/Measure.h"
 #include "fileinfo/VersionInfo.h"
+#include "platform/BinaryFile.h"
 #include "tests/support/ExecutableFixtures.h"
 #include "tools/VersionBlockWriter.h"
 
@@ -35,11 +36,7 @@ const std::array<std::string, varolis::VersionKeys.size()> TenValues = {
 
 std::uint32_t Word(const Bytes& bytes, std::size_t offset, std::size_t width)
 {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < width; ++i) {
-        value |= static_cast<std::uint32_t>(bytes.at(offset + i)) << (8 * i);
-    }
-    return value;
+    return static_cast<std::uint32_t>(UnsignedAt(bytes, offset, width));
 }
 
 void PutWord(Bytes& bytes, std::size_t offset, std::uint32_t value)

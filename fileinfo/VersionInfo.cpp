@@ -1,5 +1,6 @@
 #include "fileinfo/VersionInfo.h"
 
+#include "platform/BinaryFile.h"
 #include "platform/VersionResource.h"
 
 #include <cstdio>
@@ -49,8 +50,8 @@ VersionStrings ReadVersionStrings(const std::filesystem::path& path, const std::
         return result;
     }
     const auto& pair = translation->bytes;
-    const unsigned language = pair[0] | (pair[1] << 8);
-    const unsigned codePage = pair[2] | (pair[3] << 8);
+    const auto language = static_cast<unsigned>(UnsignedAt(pair, 0, 2));
+    const auto codePage = static_cast<unsigned>(UnsignedAt(pair, 2, 2));
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const auto value = QueryVersionValue(*block, ValuePath(language, codePage, keys[i]));
         if (value && value->length > 0) {

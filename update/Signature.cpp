@@ -1,6 +1,7 @@
 #include "update/Signature.h"
 
 #include "fileinfo/VersionInfo.h"
+#include "platform/BinaryFile.h"
 #include "platform/RegularFile.h"
 #include "update/Minisign.h"
 
@@ -17,15 +18,6 @@ constexpr std::uint64_t HashChunk = 64 * 1024;
 SignatureResult Refuse(std::string_view reason)
 {
     return {false, std::string(reason)};
-}
-
-std::uint64_t LittleEndian64(std::span<const std::uint8_t> bytes)
-{
-    std::uint64_t value = 0;
-    for (std::size_t i = 8; i-- > 0;) {
-        value = (value << 8) | bytes[i];
-    }
-    return value;
 }
 
 std::optional<MinisignHash> HashPayload(const RegularFile& source, std::uint64_t size)
@@ -101,7 +93,7 @@ SignatureResult CheckSignature(const FileOpening& opening, std::string_view trus
     if (!std::equal(SignedFileMagic.begin(), SignedFileMagic.end(), trailer.begin() + 8)) {
         return Refuse(signature_reason::NoSignature);
     }
-    const std::uint64_t textSize = LittleEndian64(trailer);
+    const std::uint64_t textSize = UnsignedAt(trailer, 0, 8);
     if (textSize == 0 || textSize > MaxSignatureTextSize || textSize > size - trailer.size()) {
         return Refuse(signature_reason::DamagedSignature);
     }

@@ -3,6 +3,7 @@
 // own file.
 #include "InstallationSettings.h"
 #include "fileinfo/VersionInfo.h"
+#include "platform/BinaryFile.h"
 #include "platform/FileIcon.h"
 #include "platform/VersionResource.h"
 #include "tests/support/FileContents.h"
@@ -37,10 +38,7 @@ TEST(EmbeddedVersion, FixedFileInformationHoldsTheVersionNumbers)
     const auto fixed = QueryVersionValue(*block, "\\");
     ASSERT_TRUE(fixed.has_value());
     ASSERT_EQ(fixed->length, 52U);
-    const auto dword = [&](std::size_t index) {
-        const auto* p = fixed->bytes.data() + 4 * index;
-        return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
-    };
+    const auto dword = [&](std::size_t index) { return UnsignedAt(fixed->bytes, 4 * index, 4); };
     EXPECT_EQ(dword(0), 0xFEEF04BDU);
     EXPECT_EQ(dword(2), 0x00020003U);  // file version 2.3
     EXPECT_EQ(dword(3), 0x00040005U);  // .4.5

@@ -1,5 +1,7 @@
 #include "tools/release/SecretKeyFile.h"
 
+#include "platform/BinaryFile.h"
+
 #include <sodium.h>
 
 #include <algorithm>
@@ -44,15 +46,6 @@ bool Is(const std::vector<std::uint8_t>& bytes, std::size_t at, std::string_view
     return std::equal(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
-std::uint64_t LittleEndian64(const std::vector<std::uint8_t>& bytes, std::size_t at)
-{
-    std::uint64_t value = 0;
-    for (std::size_t i = 8; i-- > 0;) {
-        value = (value << 8) | bytes[at + i];
-    }
-    return value;
-}
-
 SecretKeyLoad Fail(std::string error)
 {
     return {std::nullopt, std::move(error)};
@@ -61,8 +54,8 @@ SecretKeyLoad Fail(std::string error)
 // Undoes the password's xor on the key id, secret key and checksum.
 std::optional<std::string> Decrypt(std::vector<std::uint8_t>& line, const PasswordSource& password)
 {
-    const std::uint64_t opsLimit = LittleEndian64(line, OpsLimitAt);
-    const std::uint64_t memLimit = LittleEndian64(line, MemLimitAt);
+    const std::uint64_t opsLimit = UnsignedAt(line, OpsLimitAt, 8);
+    const std::uint64_t memLimit = UnsignedAt(line, MemLimitAt, 8);
     if (opsLimit > MaxOpsLimit || memLimit > MaxMemLimit) {
         return "the secret key asks for more scrypt work than allowed";
     }

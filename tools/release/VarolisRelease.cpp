@@ -9,6 +9,7 @@
 // error. No part of a secret key or password is ever printed.
 #include "fileinfo/FileAttributes.h"
 #include "fileinfo/VersionInfo.h"
+#include "platform/BinaryFile.h"
 #include "platform/RegularFile.h"
 #include "tools/release/ManifestFile.h"
 #include "tools/release/PasswordPrompt.h"
@@ -133,10 +134,7 @@ void WriteReplacing(const fs::path& path, std::string_view first, std::string_vi
 
 std::string KeyIdText(const MinisignKeyId& id)
 {
-    std::uint64_t value = 0;
-    for (std::size_t i = id.size(); i-- > 0;) {
-        value = (value << 8) | id[i];
-    }
+    const std::uint64_t value = UnsignedAt(id, 0, id.size());
     char text[17];
     std::snprintf(text, sizeof text, "%016" PRIX64, value);
     return text;

@@ -1,3 +1,4 @@
+#include "platform/BinaryFile.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SpecialFiles.h"
@@ -70,10 +71,7 @@ protected:
     {
         const std::vector<std::uint8_t> bytes = ReadBytes(signedFile);
         ASSERT_TRUE(HasSignatureTrailer(bytes));
-        std::uint64_t length = 0;
-        for (int i = 7; i >= 0; --i) {
-            length = (length << 8) | bytes[bytes.size() - 16 + static_cast<std::size_t>(i)];
-        }
+        const std::uint64_t length = UnsignedAt(bytes, bytes.size() - 16, 8);
         ASSERT_LE(length + 16, bytes.size());
         const auto textStart = bytes.end() - 16 - static_cast<std::ptrdiff_t>(length);
         WriteBytes(payload, std::vector<std::uint8_t>(bytes.begin(), textStart));
