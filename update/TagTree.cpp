@@ -1,5 +1,7 @@
 #include "update/TagTree.h"
 
+#include "update/TagScanner.h"
+
 #include <utility>
 
 namespace varolis {
@@ -74,28 +76,6 @@ TagNode* FirstOfSiblings(const TagNode* node)
     return node != nullptr && node->Parent() != nullptr ? node->Parent()->FirstChild() : nullptr;
 }
 
-// Position of the first c at or after a position that only grows between
-// calls: the last find is kept until the scan passes it, so every byte of
-// the text is searched at most once.
-class NextChar {
-public:
-    NextChar(std::string_view text, char c) : text_(text), c_(c) {}
-    std::size_t At(std::size_t from)
-    {
-        if (!searched_ || (found_ != std::string_view::npos && found_ < from)) {
-            found_ = text_.find(c_, from);
-            searched_ = true;
-        }
-        return found_;
-    }
-
-private:
-    std::string_view text_;
-    char c_;
-    bool searched_ = false;
-    std::size_t found_ = std::string_view::npos;
-};
-
 }  // namespace
 
 // One tag per pass: the tag is the text between the first '<' and the first
@@ -113,26 +93,13 @@ private:
 // front of it is dropped and the scan goes on at the top level.
 void ParseTags(std::string_view text, TagTree& tree, TagNode* current)
 {
-    NextChar nextOpen(text, '<');
-    NextChar nextClose(text, '>');
-    std::size_t pos = 0;  // start of the rest of the text
-    while (true) {
-        const std::size_t open = nextOpen.At(pos);
-        const std::size_t close = nextClose.At(pos);
-        if (open == std::string_view::npos || close == std::string_view::npos) {
-            return;
-        }
-        const std::string_view before = text.substr(pos, open > pos ? open - pos : 0);
-        pos = close + 1;
-        if (close < open + 2) {
-            continue;  // empty tag
-        }
-        const std::string_view tag = text.substr(open + 1, close - open - 1);
-        if (tag.front() == '/') {
+    TagScanner scanner(text);
+    while (const std::optional<ScannedTag> tag = scanner.Next()) {
+        if (tag->text.front() == '/') {
             if (current == nullptr) {
                 continue;
             }
-            const std::string_view value = TrimBlanks(before);
+            const std::string_view value = TrimBlanks(tag->before);
             if (!value.empty()) {
                 std::string joined;
                 joined.reserve(current->Text().size() + 1 + value.size());
@@ -140,10 +107,10 @@ void ParseTags(std::string_view text, TagTree& tree, TagNode* current)
                 tree.SetText(current, std::move(joined));
             }
             current = current->Parent();
-        } else if (tag.front() == '?') {
-            tree.Append(current, tag);
+        } else if (tag->text.front() == '?') {
+            tree.Append(current, tag->text);
         } else {
-            current = tree.Append(current, tag);
+            current = tree.Append(current, tag->text);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "tools/release/ManifestFile.h"
 
+#include "update/TagScanner.h"
 #include "update/Versions.h"
 
 #include <algorithm>
@@ -8,48 +9,18 @@ namespace varolis {
 
 namespace {
 
-struct Tag {
-    std::size_t open, end;  // the '<' and one past the '>'
-    std::string_view text;  // between them
-};
-
-// The tags of a manifest in the order the update dialog's scanner takes them:
-// from the first '<' to the first '>' of the rest; empty tags are skipped.
-class TagScan {
-public:
-    explicit TagScan(std::string_view text) : text_(text) {}
-    std::optional<Tag> Next()
-    {
-        while (true) {
-            const std::size_t open = text_.find('<', pos_);
-            const std::size_t close = text_.find('>', pos_);
-            if (open == std::string_view::npos || close == std::string_view::npos) {
-                return std::nullopt;
-            }
-            pos_ = close + 1;
-            if (close > open + 1) {
-                return Tag{open, pos_, text_.substr(open + 1, close - open - 1)};
-            }
-        }
-    }
-
-private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
 // How a tag changes the nesting depth, as the scanner treats it.
-int DepthChange(const Tag& tag)
+int DepthChange(const ScannedTag& tag)
 {
     return tag.text.front() == '/' ? -1 : tag.text.front() == '?' ? 0 : 1;
 }
 
 // One past the '>' of the closing tag that closes the element opened by the
 // tag the scan has just returned; nullopt when it is never closed.
-std::optional<std::size_t> ElementEnd(TagScan& scan)
+std::optional<std::size_t> ElementEnd(TagScanner& scan)
 {
     int depth = 1;
-    while (const std::optional<Tag> tag = scan.Next()) {
+    while (const std::optional<ScannedTag> tag = scan.Next()) {
         depth += DepthChange(*tag);
         if (depth == 0) {
             return tag->end;
@@ -117,8 +88,8 @@ ManifestEdit SetManifestEntry(std::optional<std::string_view> existing, const Ma
     const std::string_view text = *existing;
     const std::string_view newline = text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
     const std::string programPrefix = "PROGRAM NAME=\"" + entry.program + "\"";
-    TagScan scan(text);
-    std::optional<Tag> tag;
+    TagScanner scan(text);
+    std::optional<ScannedTag> tag;
     while ((tag = scan.Next()) && !tag->text.starts_with("TERVANE")) {
     }
     if (!tag) {
