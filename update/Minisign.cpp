@@ -1,5 +1,7 @@
 #include "update/Minisign.h"
 
+#include "update/Blanks.h"
+
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
@@ -18,22 +20,6 @@ void EnsureSodium()
     if (!ready) {
         throw std::runtime_error("libsodium could not be initialised");
     }
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 // Splits off the first line (without its LF and a CR before it).

@@ -3,6 +3,7 @@
 #include "fileinfo/VersionInfo.h"
 #include "platform/BinaryFile.h"
 #include "platform/RegularFile.h"
+#include "update/Blanks.h"
 #include "update/Minisign.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ CommentFields ReadCommentFields(std::string_view comment)
 SignatureResult CheckSignature(const FileOpening& opening, std::string_view trustedSigner, std::string_view program,
                                std::string_view version, std::uint64_t& payloadSize)
 {
-    if (trustedSigner.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+    if (Trim(trustedSigner).empty()) {
         return Refuse(signature_reason::NoTrustedKey);
     }
     const std::optional<MinisignPublicKey> key = ParseMinisignPublicKey(trustedSigner);

@@ -1,5 +1,6 @@
 #include "update/TagTree.h"
 
+#include "update/Blanks.h"
 #include "update/TagScanner.h"
 
 #include <utility>
@@ -52,22 +53,6 @@ void TagTree::Clear()
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // Where a search among a node's siblings starts: the first child of its
 // parent, which for a top-level node (and for none) means the first
 // top-level node.
@@ -99,7 +84,7 @@ void ParseTags(std::string_view text, TagTree& tree, TagNode* current)
             if (current == nullptr) {
                 continue;
             }
-            const std::string_view value = TrimBlanks(tag->before);
+            const std::string_view value = Trim(tag->before, IsBlankOrBelowSpace);
             if (!value.empty()) {
                 std::string joined;
                 joined.reserve(current->Text().size() + 1 + value.size());

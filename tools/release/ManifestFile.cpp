@@ -1,5 +1,6 @@
 #include "tools/release/ManifestFile.h"
 
+#include "update/Blanks.h"
 #include "update/TagScanner.h"
 #include "update/Versions.h"
 
@@ -35,7 +36,7 @@ std::optional<std::string> BadValue(std::string_view what, std::string_view valu
         return std::string(what) + " is empty";
     }
     const bool bad = std::any_of(value.begin(), value.end(), [](char c) {
-        return c == '<' || c == '>' || c == '"' || static_cast<unsigned char>(c) < ' ' || c == 0x7F;
+        return c == '<' || c == '>' || c == '"' || IsControl(c);
     });
     if (bad) {
         return std::string(what) + " holds '<', '>', '\"' or a control character";

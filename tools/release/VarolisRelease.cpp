@@ -14,6 +14,7 @@
 #include "tools/release/ManifestFile.h"
 #include "tools/release/PasswordPrompt.h"
 #include "tools/release/SecretKeyFile.h"
+#include "update/Blanks.h"
 #include "update/Minisign.h"
 #include "update/Signature.h"
 #include "update/TagTree.h"
@@ -144,9 +145,7 @@ std::string KeyIdText(const MinisignKeyId& id)
 // single line.
 void CheckCommentField(std::string_view what, std::string_view value)
 {
-    const bool bad = value.empty() || std::any_of(value.begin(), value.end(), [](char c) {
-                         return static_cast<unsigned char>(c) < ' ' || c == 0x7F;
-                     });
+    const bool bad = value.empty() || std::any_of(value.begin(), value.end(), IsControl);
     if (bad) {
         throw Failure(std::string(what) + " is empty or holds a control character");
     }
