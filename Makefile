@@ -25,13 +25,16 @@ build: setup $(BUILD)/CMakeCache.txt
 run: build
 	@bash scripts/run $(BUILD)
 
-test: build
+# The tests build with warnings as errors.
+test: setup
+	cmake -S . -B $(BUILD) -DVAROLIS_WERROR=ON
+	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	bash scripts/check-package $(BUILD)
 	$(MAKE) --no-print-directory test-asan
 
 test-asan: setup
-	cmake -S . -B $(ASAN_BUILD) -DVAROLIS_CORE_ONLY=ON -DVAROLIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake -S . -B $(ASAN_BUILD) -DVAROLIS_CORE_ONLY=ON -DVAROLIS_SANITIZE=ON -DVAROLIS_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)
 

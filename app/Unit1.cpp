@@ -123,11 +123,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
     move(DesignedPosition);
     setFont(LayoutFont("MS Sans Serif", 11));
 
-    const std::array<TShape*, ResistorShapes.size()> shapes = AddResistorShapes(this);
-    Shape3 = shapes[0];
-    Shape2 = shapes[1];
-    Shape6 = shapes[2];
-    Shape1 = shapes[3];
+    AddResistorShapes(this);
 
     for (std::size_t c = 0; c < Columns.size(); ++c) {
         const ColumnLayout& column = Columns[c];

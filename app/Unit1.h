@@ -31,7 +31,6 @@ class TAPropos;
 class TFormColourCode;
 class TLabel;
 class TPanel;
-class TShape;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -77,11 +76,6 @@ private:
     // clicks would.
     void ShowBands(const ResistorBands& bands);
 
-    // The resistor drawing, beneath every panel.
-    TShape* Shape3 = nullptr;
-    TShape* Shape2 = nullptr;
-    TShape* Shape6 = nullptr;
-    TShape* Shape1 = nullptr;
     // The bands on the body (Panel33 .. Panel36), by column.
     std::array<TPanel*, 4> BandPanels{};
     // The colour cells of each column, index 0 first (Panel1 .. Panel32).

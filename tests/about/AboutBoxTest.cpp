@@ -36,10 +36,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <utime.h>
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -196,7 +199,30 @@ private:
 #ifdef VAROLIS_PROGRAM_PATH
 TEST_F(AboutBoxTest, DescribesOurOwnProgram)
 {
-    const QString program = QStringLiteral(VAROLIS_PROGRAM_PATH);
+    // A copy of the program with a known date (5 March 2004, 14:07:08 local
+    // time) and a known size (a whole number of 16 MiB blocks, the padding
+    // after its sections), so the date and size line can be foretold.
+    const QString original = QStringLiteral(VAROLIS_PROGRAM_PATH);
+    Bytes bytes = test::ReadBytes(original.toStdString());
+    ASSERT_FALSE(bytes.empty());
+    const std::size_t block = std::size_t{16} << 20;
+    const std::size_t mebibytes = (bytes.size() / block + 1) * 16;
+    ASSERT_LT(mebibytes, 100u) << "the size would need another unit or precision";
+    bytes.resize(mebibytes << 20, 0);
+    const QString program = Write(QFileInfo(original).fileName(), bytes);
+    std::tm local{};
+    local.tm_year = 2004 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 5;
+    local.tm_hour = 14;
+    local.tm_min = 7;
+    local.tm_sec = 8;
+    local.tm_isdst = -1;
+    const std::time_t stamp = std::mktime(&local);
+    const utimbuf times{stamp, stamp};
+    ASSERT_EQ(::utime(program.toStdString().c_str(), &times), 0);
+    constexpr DateTime March5th2004At140708 = 38051 + (14 * 3600 + 7 * 60 + 8) / 86400.0;
+
     const bool shown = Open(program, [&](TAbout& dialog) {
         const std::pair<const char*, QString> expected[] = {
             {"Label1", Text(installation::Company)},
@@ -216,10 +242,8 @@ TEST_F(AboutBoxTest, DescribesOurOwnProgram)
         EXPECT_EQ(dialog.Image1->pixmap().size(), QSize(32, 32));
 
         const LocaleFormat locale = DesktopLocale();
-        const std::filesystem::path file = program.toStdString();
-        EXPECT_EQ(dialog.Label10->text(),
-                  Text(DateTimeText(FileDateOf(file), locale) + " (" +
-                       FormatByteSize(static_cast<double>(QFileInfo(program).size()), FileSizeUnits, locale) + ")"));
+        EXPECT_EQ(dialog.Label10->text(), Text(DateTimeText(March5th2004At140708, locale) + " (" +
+                                               std::to_string(mebibytes) + locale.decimalSeparator + "00 Mo)"));
 
         // The link is as wide as the host's text and opens the maker's site.
         EXPECT_EQ(dialog.URLLink1->width(), dialog.URLLink1->sizeHint().width());

@@ -1,5 +1,6 @@
-// The value text of the band model: FormatOhms of the value the bands encode,
-// followed by the tolerance suffix, under comma and point decimal settings.
+// The two parts of the value text of the band model: FormatOhms of the value
+// the bands encode under comma and point decimal settings, and the tolerance
+// suffix. The main window's tests check the line they make together.
 #include "app/ResistorBands.h"
 
 #include <gtest/gtest.h>
@@ -17,40 +18,36 @@ LocaleFormat Locale(std::string decimal, std::string thousand)
     return locale;
 }
 
-std::string ValueText(const ResistorBands& bands, const LocaleFormat& locale)
-{
-    return FormatOhms(OhmsOf(bands), locale) + std::string(ToleranceSuffix(bands.Tolerance));
-}
-
-TEST(ResistorBandsTest, ValueTextUnderCommaAndPointSettings)
+TEST(ResistorBandsTest, ValueAndToleranceTextUnderCommaAndPointSettings)
 {
     struct Row {
         ResistorBands bands;
-        const char* comma;  // decimal ',' thousands '.'
-        const char* point;  // decimal '.' thousands ','
+        const char* comma;   // FormatOhms, decimal ',' thousands '.'
+        const char* point;   // FormatOhms, decimal '.' thousands ','
+        const char* suffix;  // ToleranceSuffix
     };
     const Row rows[] = {
-        {{1, 0, 0, 0}, "10 W \u00B15%", "10 W \u00B15%"},
-        {{0, 0, 0, 0}, "0,0 W \u00B15%", "0.0 W \u00B15%"},
-        {{0, 0, 7, 1}, "0,0 W \u00B110%", "0.0 W \u00B110%"},
-        {{0, 5, 0, 0}, "5,0 W \u00B15%", "5.0 W \u00B15%"},
-        {{9, 9, 0, 0}, "99 W \u00B15%", "99 W \u00B15%"},
-        {{9, 9, 1, 0}, "990 W \u00B15%", "990 W \u00B15%"},
-        {{1, 0, 2, 0}, "1,0 kW \u00B15%", "1.0 kW \u00B15%"},
-        {{0, 1, 3, 0}, "1,0 kW \u00B15%", "1.0 kW \u00B15%"},
-        {{4, 7, 2, 1}, "4,7 kW \u00B110%", "4.7 kW \u00B110%"},
-        {{4, 7, 2, 0}, "4,7 kW \u00B15%", "4.7 kW \u00B15%"},
-        {{1, 0, 3, 0}, "10 kW \u00B15%", "10 kW \u00B15%"},
-        {{9, 9, 4, 0}, "990 kW \u00B15%", "990 kW \u00B15%"},
-        {{1, 0, 5, 0}, "1,0 MW \u00B15%", "1.0 MW \u00B15%"},
-        {{4, 7, 5, 0}, "4,7 MW \u00B15%", "4.7 MW \u00B15%"},
-        {{1, 0, 6, 0}, "10 MW \u00B15%", "10 MW \u00B15%"},
-        {{9, 9, 7, 0}, "990 MW \u00B15%", "990 MW \u00B15%"},
+        {{1, 0, 0, 0}, "10 W", "10 W", " \u00B15%"},
+        {{0, 0, 0, 0}, "0,0 W", "0.0 W", " \u00B15%"},
+        {{0, 0, 7, 1}, "0,0 W", "0.0 W", " \u00B110%"},
+        {{0, 5, 0, 0}, "5,0 W", "5.0 W", " \u00B15%"},
+        {{9, 9, 0, 0}, "99 W", "99 W", " \u00B15%"},
+        {{9, 9, 1, 0}, "990 W", "990 W", " \u00B15%"},
+        {{1, 0, 2, 0}, "1,0 kW", "1.0 kW", " \u00B15%"},
+        {{0, 1, 3, 0}, "1,0 kW", "1.0 kW", " \u00B15%"},
+        {{4, 7, 2, 1}, "4,7 kW", "4.7 kW", " \u00B110%"},
+        {{4, 7, 2, 0}, "4,7 kW", "4.7 kW", " \u00B15%"},
+        {{1, 0, 3, 0}, "10 kW", "10 kW", " \u00B15%"},
+        {{9, 9, 4, 0}, "990 kW", "990 kW", " \u00B15%"},
+        {{1, 0, 5, 0}, "1,0 MW", "1.0 MW", " \u00B15%"},
+        {{4, 7, 5, 0}, "4,7 MW", "4.7 MW", " \u00B15%"},
+        {{1, 0, 6, 0}, "10 MW", "10 MW", " \u00B15%"},
+        {{9, 9, 7, 0}, "990 MW", "990 MW", " \u00B15%"},
         // Past the units: mega-ohms, no decimal, grouped thousands.
-        {{1, 0, 8, 0}, "1.000 MW \u00B15%", "1,000 MW \u00B15%"},
-        {{9, 9, 9, 1}, "99.000 MW \u00B110%", "99,000 MW \u00B110%"},
+        {{1, 0, 8, 0}, "1.000 MW", "1,000 MW", " \u00B15%"},
+        {{9, 9, 9, 1}, "99.000 MW", "99,000 MW", " \u00B110%"},
         // Indices outside the tolerance table add no suffix.
-        {{4, 7, 0, 2}, "47 W", "47 W"},
+        {{4, 7, 0, 2}, "47 W", "47 W", ""},
     };
     const LocaleFormat comma = Locale(",", ".");
     const LocaleFormat point = Locale(".", ",");
@@ -58,8 +55,9 @@ TEST(ResistorBandsTest, ValueTextUnderCommaAndPointSettings)
         SCOPED_TRACE(testing::Message() << "bands " << int(row.bands.FirstDigit) << int(row.bands.SecondDigit)
                                         << " x10^" << int(row.bands.Multiplier) << " tol "
                                         << int(row.bands.Tolerance));
-        EXPECT_EQ(ValueText(row.bands, comma), row.comma);
-        EXPECT_EQ(ValueText(row.bands, point), row.point);
+        EXPECT_EQ(FormatOhms(OhmsOf(row.bands), comma), row.comma);
+        EXPECT_EQ(FormatOhms(OhmsOf(row.bands), point), row.point);
+        EXPECT_EQ(ToleranceSuffix(row.bands.Tolerance), row.suffix);
     }
 }
 

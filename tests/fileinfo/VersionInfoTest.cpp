@@ -220,7 +220,7 @@ TEST_F(VersionInfoTest, TellsMissingFilesAndFilesWithoutVersionInformationApart)
 
 // Cuts of a file before the end of its version block, and each byte of the PE
 // headers and resource directories set to 0xFF in turn, are read without a
-// fault; cuts give no version information.
+// fault; cuts give no version information, and corruptions give no wrong value.
 TEST_F(VersionInfoTest, SurvivesTruncatedAndCorruptedFiles)
 {
     const Bytes block = Block(AboutContents());
@@ -241,8 +241,13 @@ TEST_F(VersionInfoTest, SurvivesTruncatedAndCorruptedFiles)
         }
         Bytes corrupted = pe;
         corrupted[at] = 0xFF;
+        // A damaged header or directory may hide the block, never change what it says.
         const VersionStrings strings = ReadVersionStrings(Write(corrupted), AboutKeys);
-        EXPECT_EQ(strings.values.size(), AboutKeys.size()) << "byte " << at;
+        for (std::size_t key = 0; key < strings.values.size(); ++key) {
+            if (strings.values[key]) {
+                EXPECT_EQ(*strings.values[key], AboutValues[key]) << "byte " << at << ", " << AboutKeys[key];
+            }
+        }
     }
 }
 

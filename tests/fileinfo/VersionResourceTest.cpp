@@ -105,8 +105,15 @@ TEST(QueryVersionValue, SurvivesCutAndCorruptedBlocks)
             Bytes corrupted = block;
             corrupted[at] = byte;
             for (const char* path : paths) {
+                // A value found is a piece of the block itself, measured as
+                // its kind is measured (characters of text, bytes otherwise).
                 const auto value = QueryVersionValue(corrupted, path);
-                EXPECT_TRUE(!value || value->bytes.size() <= corrupted.size()) << path << " byte " << at;
+                if (value) {
+                    EXPECT_NE(std::search(corrupted.begin(), corrupted.end(), value->bytes.begin(), value->bytes.end()),
+                              corrupted.end())
+                        << path << " byte " << at;
+                    EXPECT_EQ(value->bytes.size(), value->length * (value->text ? 2u : 1u)) << path << " byte " << at;
+                }
             }
         }
     }

@@ -5,8 +5,9 @@
 //   varolis-release verify --public-key KEY --program NAME --version VERSION FILE
 //   varolis-release manifest --program NAME --version VERSION --url URL --date TEXT MANIFEST
 //   varolis-release info FILE   (ten version strings, outcome, size and date)
-// Exit status 0 on success; otherwise 1 with a one-line reason on standard
-// error. No part of a secret key or password is ever printed.
+// Exit status 0 on success; 1 with a one-line reason on standard error when a
+// command fails; 2 with the usage text for an unknown or missing command. No
+// part of a secret key or password is ever printed.
 #include "fileinfo/FileAttributes.h"
 #include "fileinfo/VersionInfo.h"
 #include "platform/BinaryFile.h"
