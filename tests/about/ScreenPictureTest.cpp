@@ -37,7 +37,7 @@ TEST(ScreenPictureTest, DenseScreensGetTheLargerDrawingAtTheSameLayoutSize)
 
 TEST(ScreenPictureTest, WithoutALargerDrawingThePictureItself)
 {
-    const testing::ScratchFolder folder("picture");
+    const test::ScratchFolder folder("picture");
     QImage image(5, 3, QImage::Format_RGB32);
     image.fill(Qt::red);
     const QString plain = QString::fromStdString((folder / "plain.png").string());
