@@ -9,7 +9,7 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: all setup build run test test-asan package fuzz bench clean
+.PHONY: all setup build run test test-asan package fuzz bench format clean
 
 all: build
 
@@ -53,6 +53,10 @@ bench:
 	cmake -S bench -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) --target bench_runner -j$(JOBS)
 	$(BENCH_BUILD)/bench_runner
+
+# Lays out every C++ file by .clang-format (scripts/format --check only lists them).
+format:
+	@bash scripts/format
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) varolis_*.deb

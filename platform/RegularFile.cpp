@@ -25,10 +25,22 @@ int OpenForReading(const std::filesystem::path& path)
 {
     return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 }
-int StatHandle(int handle, StatBuffer& buffer) { return ::_fstat64(handle, &buffer); }
-int StatPath(const std::filesystem::path& path, StatBuffer& buffer) { return ::_wstat64(path.c_str(), &buffer); }
-void CloseHandle(int handle) { ::_close(handle); }
-bool AllowBlocking(int) { return true; }
+int StatHandle(int handle, StatBuffer& buffer)
+{
+    return ::_fstat64(handle, &buffer);
+}
+int StatPath(const std::filesystem::path& path, StatBuffer& buffer)
+{
+    return ::_wstat64(path.c_str(), &buffer);
+}
+void CloseHandle(int handle)
+{
+    ::_close(handle);
+}
+bool AllowBlocking(int)
+{
+    return true;
+}
 // One positioned read; the count read, 0 at the end, -1 on an error.
 long long ReadSome(int handle, std::uint64_t offset, std::span<std::uint8_t> into)
 {
@@ -46,9 +58,18 @@ int OpenForReading(const std::filesystem::path& path)
     // terminal given as a file must not become ours.
     return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
-int StatHandle(int handle, StatBuffer& buffer) { return ::fstat(handle, &buffer); }
-int StatPath(const std::filesystem::path& path, StatBuffer& buffer) { return ::stat(path.c_str(), &buffer); }
-void CloseHandle(int handle) { ::close(handle); }
+int StatHandle(int handle, StatBuffer& buffer)
+{
+    return ::fstat(handle, &buffer);
+}
+int StatPath(const std::filesystem::path& path, StatBuffer& buffer)
+{
+    return ::stat(path.c_str(), &buffer);
+}
+void CloseHandle(int handle)
+{
+    ::close(handle);
+}
 bool AllowBlocking(int handle)
 {
     const int flags = ::fcntl(handle, F_GETFL);
@@ -124,8 +145,7 @@ FileOpening RegularFile::Open(const std::filesystem::path& path)
     return {std::move(file), {}};
 }
 
-RegularFile::RegularFile(RegularFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)), size_(other.size_)
+RegularFile::RegularFile(RegularFile&& other) noexcept : handle_(std::exchange(other.handle_, -1)), size_(other.size_)
 {
 }
 

@@ -35,7 +35,7 @@ public:
     bool ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) const;
 
 private:
-    RegularFile(int handle, std::uint64_t size) : handle_(handle), size_(size) {}
+    RegularFile(int handle, std::uint64_t size) : handle_(handle), size_(size) { }
 
     int handle_ = -1;
     std::uint64_t size_ = 0;

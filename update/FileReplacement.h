@@ -20,10 +20,10 @@ struct ReplacementResult {
 
 // The points between the steps of the swap, in their order.
 enum class SwapStep {
-    NewFileReady,    // the new file has the target's permissions and is on disk
-    EarlierKeptGone, // a file left at the kept name by an earlier update is deleted
-    OldFileKept,     // the target is also reachable under the kept name, on disk
-    NewFileInPlace,  // the new file has replaced the target, on disk
+    NewFileReady,     // the new file has the target's permissions and is on disk
+    EarlierKeptGone,  // a file left at the kept name by an earlier update is deleted
+    OldFileKept,      // the target is also reachable under the kept name, on disk
+    NewFileInPlace,   // the new file has replaced the target, on disk
 };
 
 // 1. The new file gets the target's permissions (an executable stays one) and

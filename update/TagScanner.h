@@ -22,7 +22,7 @@ struct ScannedTag {
 // scan is linear in the text.
 class TagScanner {
 public:
-    explicit TagScanner(std::string_view text) : text_(text) {}
+    explicit TagScanner(std::string_view text) : text_(text) { }
 
     // The next tag; nullopt when the rest holds no '<' or no '>'.
     std::optional<ScannedTag> Next();

@@ -34,10 +34,8 @@ TEST(Blanks, ManifestTextIsTrimmedOfEverythingUpToTheSpace)
         std::string element;
         std::string node;
     } rows[] = {
-        {std::string("<V>\t\r\n 1.0 \r\n</V>"), "V=1.0"},
-        {"<V>\x0B\x0C\x1B 1.0\x01\0</V>"s, "V=1.0"},
-        {std::string("<V>\x7F" "1.0\x7F</V>"), "V=\x7F" "1.0\x7F"},
-        {std::string("<V>\xC2\xA0" "1.0</V>"), "V=\xC2\xA0" "1.0"},
+        {std::string("<V>\t\r\n 1.0 \r\n</V>"), "V=1.0"}, {"<V>\x0B\x0C\x1B 1.0\x01\0</V>"s, "V=1.0"},
+        {"<V>\1771.0\177</V>", "V=\1771.0\177"},          {"<V>\302\2401.0</V>", "V=\302\2401.0"},
         {std::string("<V>\x01\x1F </V>"), "V"},
     };
     for (const auto& row : rows) {
@@ -67,7 +65,7 @@ TEST(Blanks, KeyAndSignatureTextsAllowOnlyLineBlanksAround)
         std::string around;
         bool accepted;
     } rows[] = {
-        {"line blanks", " \t\r\n", true}, {"nothing", "", true},       {"vertical tab", "\x0B", false},
+        {"line blanks", " \t\r\n", true}, {"nothing", "", true}, {"vertical tab", "\x0B", false},
         {"form feed", "\x0C", false},     {"NUL", "\0"s, false}, {"no-break space", "\xC2\xA0", false},
     };
     for (const auto& row : rows) {
