@@ -2,8 +2,10 @@
 
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/VersionedPayload.h"
 #include "update/Minisign.h"
+#include "update/NewFileCheck.h"
 
 #include <gtest/gtest.h>
 #include <sodium.h>
@@ -15,6 +17,7 @@
 namespace varolis {
 namespace {
 
+namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
 struct KeyPair {
@@ -184,6 +187,49 @@ TEST_F(SignatureTest, WhatIsNoReadableFileIsRefused)
         EXPECT_FALSE(result.ok) << path;
         EXPECT_EQ(result.reason, std::string(signature_reason::CannotRead) + ": " + std::string(why)) << path;
     }
+}
+
+// The new file is checked where it lies: only a plain file is taken, it is
+// made the owner's alone before its signature is checked, and a refusal of the
+// signature check comes through with its reason.
+TEST_F(SignatureTest, NewFileCheckTakesOnlyAPlainFileItCanProtect)
+{
+    const std::string makerKey = MinisignPublicKeyBase64(maker.pub);
+    const fs::path good = folder / "Varolis.new";
+    test::WriteBytes(good, WithSignature(payload, Sign(payload, maker, comment)));
+    fs::permissions(good, fs::perms::all);
+    const fs::path otherVersion = folder / "Other.new";
+    test::WriteBytes(otherVersion, WithSignature(payload, Sign(payload, maker, comment)));
+    fs::create_symlink(good, folder / "link.new");
+    const test::SpecialFiles special(folder);
+
+    struct Case {
+        std::string what;
+        fs::path file;
+        std::string_view version;
+        std::string reason;  // empty: accepted
+    };
+    std::vector<Case> cases = {
+        {"signed plain file", good, "1.0.0.3", ""},
+        {"signed for another version", otherVersion, "1.0.0.4", std::string(signature_reason::OtherVersion)},
+        {"link to a signed file", folder / "link.new", "1.0.0.3", std::string(new_file_reason::NotPlainFile)},
+        {"missing file", folder / "absent", "1.0.0.3", std::string(new_file_reason::NotPlainFile)},
+    };
+    for (const test::SpecialFile& entry : special.All()) {
+        cases.push_back({entry.kind, entry.path, "1.0.0.3", std::string(new_file_reason::NotPlainFile)});
+    }
+    // A file whose mode nobody may change, root included.
+    if (fs::is_regular_file("/proc/self/status")) {
+        cases.push_back({"file that cannot be protected", "/proc/self/status", "1.0.0.3",
+                         std::string(new_file_reason::CannotProtect)});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SignatureResult result = CheckNewFile(c.file, makerKey, "Varolis", c.version);
+        EXPECT_EQ(result.ok, c.reason.empty());
+        EXPECT_EQ(result.reason, c.reason);
+    }
+    EXPECT_EQ(fs::status(good).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 }  // namespace
