@@ -60,11 +60,6 @@ constexpr QSize IconSize(32, 32);
 // Room kept free at the right end of the path line.
 constexpr int PathLineMargin = 10;
 
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::filesystem::path ToPath(const QString& path)
 {
     const QByteArray utf8 = path.toUtf8();
@@ -183,7 +178,7 @@ void TAPropos::OpenDlg()
             const VersionField& field = VersionFields[index];
             if (const std::optional<std::string>& value = strings.values[index]) {
                 QLabel* control = field.control(*dialog);
-                const QString text = FromUtf8(field.before) + FromUtf8(*value) + FromUtf8(field.after);
+                const QString text = QString::fromUtf8(field.before) + QString::fromUtf8(*value) + QString::fromUtf8(field.after);
                 control->setText(field.appends ? control->text() + text : text);
             }
         }
@@ -193,13 +188,13 @@ void TAPropos::OpenDlg()
 
     const QString& path = dialog->Path();
     const QFontMetrics pathMetrics(dialog->Label7->font());
-    dialog->Label7->setText(FromUtf8(MinimizeName(
+    dialog->Label7->setText(QString::fromUtf8(MinimizeName(
         path.toStdString(), dialog->Label7->width() - PathLineMargin,
-        [&pathMetrics](std::string_view text) { return pathMetrics.horizontalAdvance(FromUtf8(text)); })));
+        [&pathMetrics](std::string_view text) { return pathMetrics.horizontalAdvance(QString::fromUtf8(text)); })));
 
     const std::filesystem::path described = ToPath(path);
     const LocaleFormat locale = DesktopLocale();
-    dialog->Label10->setText(FromUtf8(DateTimeText(FileDateOf(described), locale) + " (" +
+    dialog->Label10->setText(QString::fromUtf8(DateTimeText(FileDateOf(described), locale) + " (" +
                                       FormatByteSize(static_cast<double>(FileSizeOf(described)), FileSizeUnits,
                                                      locale) +
                                       ")"));

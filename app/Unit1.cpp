@@ -96,10 +96,10 @@ QColor CaptionColourOn(const QColor& fill)
 // selects.
 QString SpokenCellName(const ColumnLayout& column, std::size_t columnIndex, std::size_t index)
 {
-    QString name = Text(column.spokenName) + QStringLiteral(": ") + Text(column.colourNames[index]);
+    QString name = QString::fromUtf8(column.spokenName) + QStringLiteral(": ") + QString::fromUtf8(column.colourNames[index]);
     const QString selects = columnIndex == ToleranceColumn
-                                ? Text(ToleranceSuffix(static_cast<std::uint8_t>(index))).trimmed()
-                                : Text(column.captions[index]).trimmed();
+                                ? QString::fromUtf8(ToleranceSuffix(static_cast<std::uint8_t>(index))).trimmed()
+                                : QString::fromUtf8(column.captions[index]).trimmed();
     if (!selects.isEmpty()) {
         name += QStringLiteral(", ") + selects;
     }
@@ -133,7 +133,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
         band->setColor(FromColourValue(BandColours[1]));  // laid out brown; FormCreate paints the selection
         BandPanels[c] = band;  // FormCreate names it by its colour
 
-        Cells[c] = new CellColumn(Text(column.spokenName), column.digitKeys, this);
+        Cells[c] = new CellColumn(QString::fromUtf8(column.spokenName), column.digitKeys, this);
         for (std::size_t i = 0; i < column.colours.size(); ++i) {
             TPanel* cell = new TPanel(this);
             const bool selectable = i < column.selectable;
@@ -143,11 +143,11 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
                               CellHeight);
             cell->SetBevel(TPanel::Bevel::Lowered);
             cell->setColor(FromColourValue(column.colours[i]));
-            cell->setCaption(Text(column.captions[i]));
+            cell->setCaption(QString::fromUtf8(column.captions[i]));
             cell->SetAlignment(column.alignment);
             cell->SetFontColor(CaptionColourOn(cell->color()));
             cell->setAccessibleName(SpokenCellName(column, c, i));
-            cell->setToolTip(Text(CellToolTip(static_cast<BandColumn>(c), static_cast<std::uint8_t>(i), selectable)));
+            cell->setToolTip(QString::fromUtf8(CellToolTip(static_cast<BandColumn>(c), static_cast<std::uint8_t>(i), selectable)));
             if (selectable) {
                 cell->setCursor(Qt::PointingHandCursor);
                 cell->OnClick = [this](QObject* sender) { Panel1Click(sender); };
@@ -249,8 +249,8 @@ void TForm1::SelectBand(std::size_t column, std::uint8_t index)
     if (index < layout.colours.size()) {
         TPanel* band = BandPanels[column];
         band->setColor(FromColourValue(layout.colours[index]));
-        band->setAccessibleName(Text(layout.spokenName) + QStringLiteral(" band: ") + Text(layout.colourNames[index]));
-        band->setToolTip(Text(CellToolTip(static_cast<BandColumn>(column), index, index < layout.selectable)));
+        band->setAccessibleName(QString::fromUtf8(layout.spokenName) + QStringLiteral(" band: ") + QString::fromUtf8(layout.colourNames[index]));
+        band->setToolTip(QString::fromUtf8(CellToolTip(static_cast<BandColumn>(column), index, index < layout.selectable)));
     }
     Cells[column]->SetSelected(index);
     ShowValue();
@@ -258,12 +258,12 @@ void TForm1::SelectBand(std::size_t column, std::uint8_t index)
 
 void TForm1::ShowValue()
 {
-    Panel38->setCaption(Text(FormatOhms(OhmsOf(Bands), Locale)));
+    Panel38->setCaption(QString::fromUtf8(FormatOhms(OhmsOf(Bands), Locale)));
     const std::string_view suffix = ToleranceSuffix(Bands.Tolerance);
     if (!suffix.empty()) {
-        Panel38->setCaption(Panel38->caption() + Text(suffix));
+        Panel38->setCaption(Panel38->caption() + QString::fromUtf8(suffix));
     }
-    Panel38->SetSpokenCaption(Text(ValueInWords(Bands, Locale)));
+    Panel38->SetSpokenCaption(QString::fromUtf8(ValueInWords(Bands, Locale)));
 }
 
 void TForm1::CreateActions()
@@ -321,7 +321,7 @@ QAction* TForm1::AddAction(const char* name, const QString& text, const QKeySequ
 
 void TForm1::CopyToClipboard(const std::string& text)
 {
-    QGuiApplication::clipboard()->setText(Text(text));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)

@@ -26,11 +26,6 @@ constexpr std::array<FaceSubstitutes, 5> Faces{{
     {"Haettenschweiler", {"DejaVu Sans", "Liberation Sans Narrow"}, QFont::Condensed},
 }};
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The installed family names, read once: the first one of a face's list
 // that is installed is set as the font's only family. Left to match a list
 // that starts with a face this platform lacks, Qt asks fontconfig to resolve
@@ -47,11 +42,11 @@ const QStringList& InstalledFamilies()
 QFont LayoutFont(std::string_view face, int pixelHeight, bool bold)
 {
     QFont font;
-    QStringList families{Text(face)};
+    QStringList families{QString::fromUtf8(face)};
     for (const FaceSubstitutes& entry : Faces) {
         if (entry.face == face) {
             for (std::string_view substitute : entry.substitutes) {
-                families += Text(substitute);
+                families += QString::fromUtf8(substitute);
             }
             font.setStretch(entry.stretch);
         }

@@ -60,11 +60,6 @@ constexpr std::uint32_t RtIcon = 3;
 constexpr std::uint32_t RtGroupIcon = 14;
 constexpr std::uint32_t RtVersion = 16;
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The nine fields that OpenDlg clears and fills from the version strings.
 const char* const VersionFieldNames[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
                                          "Label6", "URLLink1", "Label8", "Label9"};
@@ -225,16 +220,16 @@ TEST_F(AboutBoxTest, DescribesOurOwnProgram)
 
     const bool shown = Open(program, [&](TAbout& dialog) {
         const std::pair<const char*, QString> expected[] = {
-            {"Label1", Text(installation::Company)},
+            {"Label1", QString::fromUtf8(installation::Company)},
             {"Label2", QStringLiteral("Varolis")},
-            {"Label3", Text(installation::Description)},
+            {"Label3", QString::fromUtf8(installation::Description)},
             {"Label4", QStringLiteral("Version %1 (Build %2)")
-                           .arg(Text(installation::ProductVersion), Text(installation::FileVersion))},
-            {"Label5", Text(installation::Copyright)},
-            {"Label6", Text(installation::Comments)},
-            {"URLLink1", Text(installation::WebHost)},
+                           .arg(QString::fromUtf8(installation::ProductVersion), QString::fromUtf8(installation::FileVersion))},
+            {"Label5", QString::fromUtf8(installation::Copyright)},
+            {"Label6", QString::fromUtf8(installation::Comments)},
+            {"URLLink1", QString::fromUtf8(installation::WebHost)},
             {"Label8", QFileInfo(program).fileName()},
-            {"Label9", Text(installation::Trademarks)},
+            {"Label9", QString::fromUtf8(installation::Trademarks)},
         };
         for (const auto& [name, text] : expected) {
             EXPECT_EQ(FieldText(name), text) << name;
@@ -242,13 +237,13 @@ TEST_F(AboutBoxTest, DescribesOurOwnProgram)
         EXPECT_EQ(dialog.Image1->pixmap().size(), QSize(32, 32));
 
         const LocaleFormat locale = DesktopLocale();
-        EXPECT_EQ(dialog.Label10->text(), Text(DateTimeText(March5th2004At140708, locale) + " (" +
+        EXPECT_EQ(dialog.Label10->text(), QString::fromUtf8(DateTimeText(March5th2004At140708, locale) + " (" +
                                                std::to_string(mebibytes) + locale.decimalSeparator + "00 Mo)"));
 
         // The link is as wide as the host's text and opens the maker's site.
         EXPECT_EQ(dialog.URLLink1->width(), dialog.URLLink1->sizeHint().width());
         QTest::mouseClick(dialog.URLLink1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-        EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("http://%1/").arg(Text(installation::WebHost))}));
+        EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("http://%1/").arg(QString::fromUtf8(installation::WebHost))}));
     });
     EXPECT_TRUE(shown);
 }
@@ -396,7 +391,7 @@ TEST_F(AboutBoxTest, AFileWithoutVersionInformationShowsIconPathDateAndSize)
         ASSERT_EQ(icon.size(), QSize(32, 32));
         EXPECT_EQ(QColor(icon.pixel(16, 16)), QColor(Qt::green));  // the 32 x 32 image, not the 16 x 16 one
         EXPECT_TRUE(dialog.Label7->text().endsWith(QStringLiteral("plain.exe"))) << dialog.Label7->text().toStdString();
-        const QString size = Text(FormatByteSize(static_cast<double>(QFileInfo(plain).size()), FileSizeUnits,
+        const QString size = QString::fromUtf8(FormatByteSize(static_cast<double>(QFileInfo(plain).size()), FileSizeUnits,
                                                  DesktopLocale()));
         EXPECT_TRUE(dialog.Label10->text().endsWith(QStringLiteral(" (") + size + QStringLiteral(")")))
             << dialog.Label10->text().toStdString();
