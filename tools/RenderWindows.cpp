@@ -33,7 +33,7 @@ struct RenderedWindow {
 std::unique_ptr<QWidget> UpdateDialogDownloading()
 {
     auto dialog = std::make_unique<TFormInternetUpdate>();
-    dialog->findChild<QTimer*>("Timer1")->stop();
+    dialog->findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     const std::array<std::pair<const char*, TFormInternetUpdate::StatusIcon>, 5> lines{{
         {"Contact update server", TFormInternetUpdate::Done},
         {"Update version : Varolis 1.0.0.3 (17/12/2026)", TFormInternetUpdate::Done},
@@ -42,7 +42,7 @@ std::unique_ptr<QWidget> UpdateDialogDownloading()
         {"Download : 62% (30,5 Ko/49,2 Ko)", TFormInternetUpdate::UnderWay},
     }};
     for (const auto& [text, icon] : lines) {
-        TFormInternetUpdate::SetIcon(dialog->AddStep(text), icon);
+        TFormInternetUpdate::SetIcon(dialog->AddStep(QString::fromUtf8(text)), icon);
     }
     return dialog;
 }

@@ -133,8 +133,8 @@ protected:
     {
         previousOpener_ = SetShellOpenHandler([this](const QString& target) { opened.push_back(target); });
         component = new TAPropos(&form);
-        full = Write("full.exe", PeWithVersion(Contents(AllStrings)));
-        sound = Write("chimes.wav", WaveFile());
+        full = Write(QStringLiteral("full.exe"), PeWithVersion(Contents(AllStrings)));
+        sound = Write(QStringLiteral("chimes.wav"), WaveFile());
     }
     ~AboutBoxTest() override { SetShellOpenHandler(previousOpener_); }
 
@@ -251,9 +251,15 @@ TEST_F(AboutBoxTest, DescribesOurOwnProgram)
 
 TEST_F(AboutBoxTest, EachVersionStringGoesToItsField)
 {
-    const QString expected[] = {"Tervane",          "Varolis",    "Colour codes",        "Version 1.0 (Build 1.0.0.2)",
-                                "(C) 2026 Tervane", "Four bands", "www.tervane.example", "Varolis.exe",
-                                "Varolis is a trademark"};
+    const QString expected[] = {QStringLiteral("Tervane"),
+                                QStringLiteral("Varolis"),
+                                QStringLiteral("Colour codes"),
+                                QStringLiteral("Version 1.0 (Build 1.0.0.2)"),
+                                QStringLiteral("(C) 2026 Tervane"),
+                                QStringLiteral("Four bands"),
+                                QStringLiteral("www.tervane.example"),
+                                QStringLiteral("Varolis.exe"),
+                                QStringLiteral("Varolis is a trademark")};
     EXPECT_TRUE(Open(full, [&](TAbout&) {
         for (std::size_t i = 0; i < std::size(VersionFieldNames); ++i) {
             EXPECT_EQ(FieldText(VersionFieldNames[i]), expected[i]) << VersionFieldNames[i];

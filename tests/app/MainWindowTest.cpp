@@ -75,8 +75,8 @@ protected:
 
 TEST_F(MainWindowTest, StartsAtTenOhmsWithBrownBlackBlackGold)
 {
-    EXPECT_EQ(form.objectName(), "Form1");
-    EXPECT_EQ(form.windowTitle(), "Varolis");
+    EXPECT_EQ(form.objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Varolis"));
     EXPECT_EQ(form.size(), QSize(309, 323));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, CellsFollowTheColourCode)
         EXPECT_EQ(cell->geometry(), QRect(215, 105 + 20 * index, 21, 21));
         EXPECT_EQ(cell->color(), tolerance[index].fill);
         EXPECT_EQ(cell->color(), FromColourValue(tolerance[index].code));
-        EXPECT_EQ(cell->caption(), tolerance[index].caption);
+        EXPECT_EQ(cell->caption(), QString::fromLatin1(tolerance[index].caption));
         EXPECT_EQ(cell->palette().color(QPalette::WindowText), Qt::black);
         EXPECT_EQ(cell->cursor().shape(), Qt::PointingHandCursor);
     }
@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, DrawingDisplayAndLinkAreLaidOut)
 
     const TLabel* link = Find<TLabel>("Label7");
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->text(), "About ");
+    EXPECT_EQ(link->text(), QStringLiteral("About "));
     EXPECT_EQ(link->geometry(), QRect(0, 310, 309, 13));
     EXPECT_TRUE(link->alignment() & Qt::AlignRight);
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -205,14 +205,14 @@ TEST_F(MainWindowTest, MultiplierCellSetsBandAndValue)
     Click("Panel25");
 
     Screen expected = before;
-    expected["Panel35"].second = QColor(255, 255, 0);
-    expected["Panel38"].first = Utf8("100 kW \u00B15%");
+    expected[QStringLiteral("Panel35")].second = QColor(255, 255, 0);
+    expected[QStringLiteral("Panel38")].first = Utf8("100 kW \u00B15%");
     EXPECT_EQ(Shown(), expected);
     EXPECT_EQ(Find("Panel38")->DisplayedCaption(), Utf8("100 \u03BA\u03A9 \u00B15%"));
     EXPECT_EQ(Find("Panel38")->accessibleName(), Utf8("100 \u03BA\u03A9 \u00B15%"));
     // The bare value first, then the value with its tolerance.
     ASSERT_EQ(writes.count(), 2);
-    EXPECT_EQ(writes[0][0].toString(), "100 kW");
+    EXPECT_EQ(writes[0][0].toString(), QStringLiteral("100 kW"));
     EXPECT_EQ(writes[1][0].toString(), Utf8("100 kW \u00B15%"));
 }
 
@@ -222,8 +222,8 @@ TEST_F(MainWindowTest, SilverChangesOnlyToleranceBandAndSuffix)
     Click("Panel32");
 
     Screen expected = before;
-    expected["Panel36"].second = QColor(192, 192, 192);
-    expected["Panel38"].first = Utf8("10 W \u00B110%");
+    expected[QStringLiteral("Panel36")].second = QColor(192, 192, 192);
+    expected[QStringLiteral("Panel38")].first = Utf8("10 W \u00B110%");
     EXPECT_EQ(Shown(), expected);
 
     Click("Panel32");  // the selected cell again: the same paint and text
