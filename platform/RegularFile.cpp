@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -33,7 +34,7 @@ int StatPath(const std::filesystem::path& path, StatBuffer& buffer)
 {
     return ::_wstat64(path.c_str(), &buffer);
 }
-void CloseHandle(int handle)
+void CloseFile(int handle)
 {
     ::_close(handle);
 }
@@ -66,7 +67,7 @@ int StatPath(const std::filesystem::path& path, StatBuffer& buffer)
 {
     return ::stat(path.c_str(), &buffer);
 }
-void CloseHandle(int handle)
+void CloseFile(int handle)
 {
     ::close(handle);
 }
@@ -153,7 +154,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
 {
     if (this != &other) {
         if (handle_ >= 0) {
-            CloseHandle(handle_);
+            CloseFile(handle_);
         }
         handle_ = std::exchange(other.handle_, -1);
         size_ = other.size_;
@@ -164,7 +165,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
 RegularFile::~RegularFile()
 {
     if (handle_ >= 0) {
-        CloseHandle(handle_);
+        CloseFile(handle_);
     }
 }
 
