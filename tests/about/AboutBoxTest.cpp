@@ -289,7 +289,7 @@ TEST_F(AboutBoxTest, VersionStringsAreShownAsTheirPlainText)
     for (VersionKeyValue& entry : strings) {
         entry.value = markup;
     }
-    const QString text = Text(markup);
+    const QString text = QString::fromUtf8(markup);
     EXPECT_TRUE(Open(Write(u"markup.exe"_s, PeWithVersion(Contents(strings))), [&](TAbout& dialog) {
         const QImage shot = dialog.grab().toImage();
         for (const char* name : VersionFieldNames) {
