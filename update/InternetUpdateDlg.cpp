@@ -5,6 +5,7 @@
 #include "platform/ShellOpen.h"
 #include "update/Download.h"
 #include "update/FileReplacement.h"
+#include "update/NewFileCheck.h"
 #include "update/ProgressRow.h"
 #include "update/Signature.h"
 #include "update/UpdatePaths.h"
@@ -58,26 +59,6 @@ QString Text(const std::string& utf8)
 fs::path FsPath(const QString& path)
 {
     return fs::path(path.toStdU16String());
-}
-
-// The downloaded file must be a plain file that only its owner (this process's
-// user) can change, so that the bytes that pass the signature check are the
-// bytes that are renamed into place: nobody else can rewrite them, and swapping
-// the directory entry needs write access to the folder, which would already let
-// one replace the executable itself. The check is run again immediately before
-// the rename, so the file is not left unwatched between check and swap.
-SignatureResult CheckNewFile(const QString& newPath, const std::string& program, const std::string& version)
-{
-    const fs::path file = FsPath(newPath);
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(file, error))) {
-        return {false, "not a plain file"};
-    }
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
-    if (error) {
-        return {false, "cannot protect the file"};
-    }
-    return VerifySignedFile(file, InstallationUpdateSettings().trustedSigner, program, version);
 }
 
 void RemoveFile(const QString& path)
@@ -258,13 +239,8 @@ void TFormInternetUpdate::RunSequence()
         Fail(line, line->text(0) + u" : !NO ACCESS! — "_s + Text(download.FailureReason()));
         return;
     }
-    std::string manifest;
-    for (const std::string& text : lines) {
-        manifest += text;
-        manifest += "\r\n";
-    }
+    ParseTags(ManifestText(lines), tagTree_);
     lines.clear();
-    ParseTags(manifest, tagTree_);
     SetIcon(line, Done);
 
     line = AddStep("Check version");
@@ -319,6 +295,10 @@ void TFormInternetUpdate::RunSequence()
 
     line = AddStep("Download");
     const QString newPath = Text(NewPathOf(target));
+    // The new file is checked after the download and again just before the swap.
+    const auto checkNewFile = [&] {
+        return CheckNewFile(FsPath(newPath), InstallationUpdateSettings().trustedSigner, program, offer.version);
+    };
     // A file or link left at the new path by anyone is not written through: the
     // download creates a file of its own there.
     RemoveFile(newPath);
@@ -334,7 +314,7 @@ void TFormInternetUpdate::RunSequence()
         Fail(line, WithReason(line->text(0), step, reason));
         return;
     }
-    if (const SignatureResult check = CheckNewFile(newPath, program, offer.version); !check.ok) {
+    if (const SignatureResult check = checkNewFile(); !check.ok) {
         RemoveFile(newPath);
         Fail(line, WithReason(line->text(0), step, u"refused ("_s + Text(check.reason) + u')'));
         return;
@@ -343,7 +323,7 @@ void TFormInternetUpdate::RunSequence()
 
     line = AddStep("Update files");
     ReplacementResult replaced;
-    if (const SignatureResult check = CheckNewFile(newPath, program, offer.version); !check.ok) {
+    if (const SignatureResult check = checkNewFile(); !check.ok) {
         RemoveFile(newPath);
         replaced.reason = "refused (" + check.reason + ")";
     } else {

@@ -100,6 +100,20 @@ void ParseTags(std::string_view text, TagTree& tree, TagNode* current)
     }
 }
 
+std::string ManifestText(std::span<const std::string> lines)
+{
+    std::size_t size = 0;
+    for (const std::string& line : lines) {
+        size += line.size() + 2;
+    }
+    std::string text;
+    text.reserve(size);
+    for (const std::string& line : lines) {
+        text.append(line).append("\r\n");
+    }
+    return text;
+}
+
 TagNode* FindNodeByPrefix(std::string_view prefix, const TagTree& tree, TagNode* start)
 {
     for (TagNode* node = start != nullptr ? start : tree.First(); node != nullptr; node = tree.Next(node)) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,10 @@ private:
     TagNode* first_ = nullptr;
     TagNode* last_ = nullptr;
 };
+
+// The manifest text as ParseTags takes it from the lines of the download:
+// every line followed by CR LF.
+std::string ManifestText(std::span<const std::string> lines);
 
 // Scans the text tag by tag and grows the tree under current (nullptr: at the
 // top level). See TagTree.cpp for the rules and for the handling of empty tags

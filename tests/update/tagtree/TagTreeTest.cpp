@@ -160,6 +160,31 @@ TEST(ParseTags, ExampleGivesTheDocumentedNodes)
     EXPECT_EQ(tree.First()->NextSibling()->Text(), "TERVANE");
 }
 
+// The downloaded lines are joined with CR LF after every line, so line breaks
+// inside a value reach the tree as CR LF and blank lines change nothing.
+TEST(ManifestText, EndsEveryLineWithCrLf)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string text;
+    } rows[] = {
+        {"no line", {}, ""},
+        {"one empty line", {""}, "\r\n"},
+        {"lines with a blank one", {"<A>", "", "</A>"}, "<A>\r\n\r\n</A>\r\n"},
+        {"line ending in a blank", {"x ", "\ty"}, "x \r\n\ty\r\n"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(ManifestText(row.lines), row.text) << row.what;
+    }
+
+    TagTree tree;
+    const std::vector<std::string> lines = {"<VERSION>", "  1.0.0.3", "  beta  ", "</VERSION>"};
+    ParseTags(ManifestText(lines), tree);
+    ASSERT_NE(tree.First(), nullptr);
+    EXPECT_EQ(tree.First()->Text(), "VERSION=1.0.0.3\r\n  beta");
+}
+
 TEST(ParseTags, GrowsUnderTheGivenNodeAndClimbsAboveIt)
 {
     TagTree tree;
