@@ -28,9 +28,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -274,8 +276,10 @@ void ExpectLines(const std::vector<Line>& actual, const std::vector<Line>& expec
     }
 }
 
+// The fixture's members are public, so each row of the table of ends below
+// can set its own scene.
 class InternetUpdateDialog : public ::testing::Test {
-protected:
+public:
     static void SetUpTestSuite() { builds = new SignedBuilds; }
     static void TearDownTestSuite()
     {
@@ -317,6 +321,35 @@ protected:
     void ServeBuild(const std::string& file)
     {
         server->Serve("/varolis.signed", LocalHttpServer::Body(builds->Bytes(file)));
+    }
+
+    // The manifest's headers, or the second piece of the build, wait until the test releases them.
+    void HoldManifest()
+    {
+        LocalHttpServer::Reply held =
+            LocalHttpServer::Body(builds->Manifest(Program, NewVersion, server->Url("/varolis.signed")));
+        held.holdHeaders = true;
+        server->Serve("/Update.xml", held);
+    }
+    void HoldBuild()
+    {
+        const std::string bytes = builds->Bytes("signed.bin");
+        LocalHttpServer::Reply held = LocalHttpServer::Body(bytes);
+        held.pieces = {bytes.substr(0, 4096), bytes.substr(4096)};
+        held.holdBetweenPieces = true;
+        server->Serve("/varolis.signed", held);
+    }
+    // The moments a script acts at: the manifest asked for, the build coming in.
+    std::function<bool(const Outcome&)> ManifestRequested()
+    {
+        return [this](const Outcome&) { return server->Requests().size() == 1; };
+    }
+    std::function<bool(const Outcome&)> Downloading()
+    {
+        return [this](const Outcome& seen) {
+            return seen.lines.size() == 5 && seen.lines[4].text.startsWith(u"Download : "_s)
+                && server->Requests().size() == 2;
+        };
     }
 
     // Names in the folder other than the target.
@@ -390,161 +423,214 @@ TEST_F(InternetUpdateDialog, UpdatesStartsTheNewBuildAndEndsTheApplication)
     EXPECT_EQ(OtherFiles(), (std::vector<std::string>{"varolis.1.0.0.2.old", "varolis.started"}));
 }
 
-TEST_F(InternetUpdateDialog, EveryOtherEndLeavesTheProgramAsItWas)
+// One way the sequence ends without an update. `arrange` sets the scene in
+// the fresh folder and server of its test and says how the test plays the user.
+struct EndRow {
+    const char* name;
+    std::function<Script(InternetUpdateDialog&)> arrange;
+    std::vector<Line> lines;
+    QString button;
+    bool closedByItself;            // else the window stayed open until the test closed it
+    std::vector<QString> boxes;     // a text ending in '*' is a prefix
+    std::vector<std::string> left;  // names in the folder besides the target
+};
+
+void PrintTo(const EndRow& row, std::ostream* out)
 {
-    struct Row {
-        const char* name;
-        std::function<void()> arrange;
-        Script script;
-        std::vector<Line> lines;
-        QString button;
-        bool closedByItself;            // else the window stayed open until the test closed it
-        std::vector<QString> boxes;     // a text ending in '*' is a prefix
-        std::vector<std::string> left;  // names in the folder besides the target
-    };
-    const std::string closedPort = [] {
-        LocalHttpServer closed;
-        closed.Stop();
-        return closed.Url("/Update.xml");
-    }();
-    const QString closedHost = QUrl(QString::fromStdString(closedPort)).authority();
-    const fs::path keptOld = "varolis.1.0.0.2.old";
-    // The manifest's headers, or the second piece of the build, wait until the test releases them.
-    const auto holdManifest = [this] {
-        LocalHttpServer::Reply held =
-            LocalHttpServer::Body(builds->Manifest(Program, NewVersion, server->Url("/varolis.signed")));
-        held.holdHeaders = true;
-        server->Serve("/Update.xml", held);
-    };
-    const auto holdBuild = [this] {
-        const std::string bytes = builds->Bytes("signed.bin");
-        LocalHttpServer::Reply held = LocalHttpServer::Body(bytes);
-        held.pieces = {bytes.substr(0, 4096), bytes.substr(4096)};
-        held.holdBetweenPieces = true;
-        server->Serve("/varolis.signed", held);
-    };
-    // A cancelled download keeps the progress it had made.
-    const QString cancelledDownload = u"Download : *% (* Ko/* Ko) — canceled"_s;
-    const auto manifestRequested = [this](const Outcome&) { return server->Requests().size() == 1; };
-    const auto downloading = [this](const Outcome& seen) {
-        return seen.lines.size() == 5 && seen.lines[4].text.startsWith("Download : ") && server->Requests().size() == 2;
-    };
-    const Row rows[] = {
-        {"no access to the server", [&] { InstallationUpdateSettings().manifestUrl = closedPort; }, {},
-         {{u"Contact update server : !NO ACCESS! — no answer from "_s + closedHost, 2}}, u"Close"_s, false, {}, {}},
-        {"manifest not on the server", [&] { InstallationUpdateSettings().manifestUrl = server->Url("/missing"); }, {},
-         {{u"Contact update server : !NO ACCESS! — HTTP 404"_s, 2}}, u"Close"_s, false, {}, {}},
-        {"program not in the manifest", [&] { ServeManifest("Other", NewVersion, server->Url("/varolis.signed")); }, {},
-         {{"Contact update server", 1}, {"No update version : varolis", 2}}, "Close", false, {}, {}},
-        {"no update needed", [&] { ServeManifest(Program, OldVersion, server->Url("/varolis.signed")); }, {},
-         {{"Contact update server", 1},
-          {QString("Update version : varolis 1.0.0.2 (") + DateText + ")", 1},
-          {"Current version  : varolis 1.0.0.2", 1},
-          {"No need update", 1}},
-         "Close", false, {}, {}},
-        {"confirmation refused", [] {}, {QMessageBox::Cancel, {}, {}},
-         {UpToConfirmation[0], UpToConfirmation[1], UpToConfirmation[2],
-          {"Update varolis 1.0.0.2 to " + Offered + " ? canceled", 2}},
-         "Cancel", true, {Confirmation}, {}},
-        {"own version unreadable, confirmation refused", [&] { WriteText(target, "#!/bin/sh\nexit 0\n"); },
-         {QMessageBox::Cancel, {}, {}},
-         {UpToConfirmation[0], UpToConfirmation[1], {"Current version : varolis ?.?.?.?", 2},
-          {"Update varolis  to " + Offered + " ? canceled", 2}},
-         "Cancel", true, {QString("question: ") + Caption + "\rUpdate varolis  to " + Offered + " ?"}, {}},
-        {"cancel during the manifest download", holdManifest, {QMessageBox::Ok, manifestRequested, {}},
-         {{"Contact update server", 1}, {"No update version : varolis", 2}}, "Close", true, {}, {}},
-        {"cancel during the file download", holdBuild, {QMessageBox::Ok, downloading, {}},
-         Then(UpToConfirmation, {{cancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
-        {"Esc during the file download", holdBuild,
-         {QMessageBox::Ok, downloading, [](TFormInternetUpdate& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
-         Then(UpToConfirmation, {{cancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
-        {"close box during the manifest download", holdManifest,
-         {QMessageBox::Ok, manifestRequested, [](TFormInternetUpdate& dialog) { dialog.close(); }},
-         {{u"Contact update server"_s, 1}, {u"No update version : varolis"_s, 2}}, u"Close"_s, true, {}, {}},
-        {"close box during the file download", holdBuild,
-         {QMessageBox::Ok, downloading, [](TFormInternetUpdate& dialog) { dialog.close(); }},
-         Then(UpToConfirmation, {{cancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
-        {"file not on the server", [&] { ServeManifest(Program, NewVersion, server->Url("/missing")); }, {},
-         Then(UpToConfirmation, {{u"Download : HTTP 404"_s, 2}}), u"Close"_s, false, {Confirmation}, {}},
-        {"a folder nobody can create files in, root included, is found before asking",
-         [&] {
-             target = "/proc/self/comm";
-             ServeManifest("comm", NewVersion, server->Url("/varolis.signed"));
-         },
-         {},
-         {{u"Contact update server"_s, 1},
-          {u"Update version : comm "_s + Offered, 1},
-          {u"Current version : comm ?.?.?.?"_s, 2},
-          {u"Update comm  to "_s + Offered, 1},
-          {u"Update files : the folder /proc/self is not writable"_s, 2}},
-         u"Close"_s, false, {}, {Program}},
-        {"file signed with another key", [&] { ServeBuild("signed-by-other-key.bin"); }, {},
-         Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), u"Close"_s, false,
-         {Confirmation}, {}},
-        {"another version than offered", [&] { ServeBuild("signed-newer.bin"); }, {},
-         Then(UpToConfirmation, {{u"Download : 100% (*) — refused (signed for another version)"_s, 2}}),
-         u"Close"_s, false,
-         {Confirmation}, {}},
-        {"a link at the new path is not written through",
-         [&] {
-             WriteText(folder / "outside", "precious");
-             fs::create_symlink(folder / "outside", folder / "varolis.new");
-             ServeBuild("signed-by-other-key.bin");
-         },
-         {}, Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), u"Close"_s, false,
-         {Confirmation},
-         {"outside"}},
-        {"the old file cannot be kept",
-         [&] {
-             // Taken by a folder that is not empty: this fails for every user, root included.
-             fs::create_directory(folder / keptOld);
-             WriteText(folder / keptOld / "inside", "kept");
-         },
-         {},
-         Then(UpToConfirmation, {{"Download : 100% (*", 1}, {"Update files : cannot keep the old file", 2}}), "Close",
-         false, {Confirmation}, {keptOld.string()}},
-        {"error inside a step: bad Content-Length",
-         [&] {
-             LocalHttpServer::Reply bad = LocalHttpServer::Body(builds->Bytes("signed.bin"));
-             bad.contentLength = "12abc";
-             server->Serve("/varolis.signed", bad);
-         },
-         {}, Then(UpToConfirmation, {{"Download", 0}}), "Cancel", false, {Confirmation, "critical: *Content-Length*"},
-         {}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        Prepare();
-        row.arrange();
-        const std::string before = ReadText(target);
+    *out << row.name;
+}
 
-        const Outcome outcome = RunDialog(target, row.script);
+// The row's name as a test name: its words capitalised and joined.
+std::string TestName(const ::testing::TestParamInfo<EndRow>& info)
+{
+    std::string name;
+    bool wordStart = true;
+    for (const char c : std::string_view(info.param.name)) {
+        const bool alphanumeric = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (alphanumeric) {
+            name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        }
+        wordStart = !alphanumeric;
+    }
+    return name;
+}
 
-        EXPECT_FALSE(outcome.timedOut);
-        ExpectLines(outcome.lines, row.lines);
-        EXPECT_EQ(outcome.button.toStdString(), row.button.toStdString());
-        EXPECT_EQ(outcome.closedByItself, row.closedByItself);
-        ASSERT_EQ(outcome.boxes.size(), row.boxes.size());
-        for (std::size_t box = 0; box < row.boxes.size(); ++box) {
-            const QString& expected = row.boxes[box];
-            if (expected.endsWith('*')) {
-                const QStringList parts = expected.chopped(1).split('*');
-                EXPECT_TRUE(outcome.boxes[box].startsWith(parts.front()) && outcome.boxes[box].contains(parts.back()))
-                    << outcome.boxes[box].toStdString();
-            } else {
-                EXPECT_EQ(outcome.boxes[box].toStdString(), expected.toStdString());
-            }
-        }
-        EXPECT_TRUE(ReadText(target) == before) << "the target changed";
-        EXPECT_EQ(OtherFiles(), row.left);
-        if (fs::is_directory(folder / keptOld)) {
-            EXPECT_EQ(ReadText(folder / keptOld / "inside"), "kept");
-        }
-        if (fs::exists(folder / "outside")) {
-            EXPECT_TRUE(ReadText(folder / "outside") == "precious") << "written through the link";
+const fs::path KeptOld = "varolis.1.0.0.2.old";
+// A cancelled download keeps the progress it had made.
+const QString CancelledDownload = u"Download : *% (* Ko/* Ko) — canceled"_s;
+
+const EndRow EndRows[] = {
+    {"no access to the server",
+     [](InternetUpdateDialog&) {
+         LocalHttpServer closed;
+         closed.Stop();
+         InstallationUpdateSettings().manifestUrl = closed.Url("/Update.xml");
+         return Script{};
+     },
+     {{u"Contact update server : !NO ACCESS! — no answer from 127.0.0.1:*"_s, 2}}, u"Close"_s, false, {}, {}},
+    {"manifest not on the server",
+     [](InternetUpdateDialog& t) {
+         InstallationUpdateSettings().manifestUrl = t.server->Url("/missing");
+         return Script{};
+     },
+     {{u"Contact update server : !NO ACCESS! — HTTP 404"_s, 2}}, u"Close"_s, false, {}, {}},
+    {"program not in the manifest",
+     [](InternetUpdateDialog& t) {
+         t.ServeManifest("Other", NewVersion, t.server->Url("/varolis.signed"));
+         return Script{};
+     },
+     {{u"Contact update server"_s, 1}, {u"No update version : varolis"_s, 2}}, u"Close"_s, false, {}, {}},
+    {"no update needed",
+     [](InternetUpdateDialog& t) {
+         t.ServeManifest(Program, OldVersion, t.server->Url("/varolis.signed"));
+         return Script{};
+     },
+     {{u"Contact update server"_s, 1},
+      {u"Update version : varolis 1.0.0.2 ("_s + DateText + u")"_s, 1},
+      {u"Current version  : varolis 1.0.0.2"_s, 1},
+      {u"No need update"_s, 1}},
+     u"Close"_s, false, {}, {}},
+    {"confirmation refused", [](InternetUpdateDialog&) { return Script{QMessageBox::Cancel, {}, {}}; },
+     {UpToConfirmation[0], UpToConfirmation[1], UpToConfirmation[2],
+      {u"Update varolis 1.0.0.2 to "_s + Offered + u" ? canceled"_s, 2}},
+     u"Cancel"_s, true, {Confirmation}, {}},
+    {"own version unreadable, confirmation refused",
+     [](InternetUpdateDialog& t) {
+         WriteText(t.target, "#!/bin/sh\nexit 0\n");
+         return Script{QMessageBox::Cancel, {}, {}};
+     },
+     {UpToConfirmation[0], UpToConfirmation[1], {u"Current version : varolis ?.?.?.?"_s, 2},
+      {u"Update varolis  to "_s + Offered + u" ? canceled"_s, 2}},
+     u"Cancel"_s, true, {u"question: "_s + Caption + u"\rUpdate varolis  to "_s + Offered + u" ?"_s}, {}},
+    {"cancel during the manifest download",
+     [](InternetUpdateDialog& t) {
+         t.HoldManifest();
+         return Script{QMessageBox::Ok, t.ManifestRequested(), {}};
+     },
+     {{u"Contact update server"_s, 1}, {u"No update version : varolis"_s, 2}}, u"Close"_s, true, {}, {}},
+    {"cancel during the file download",
+     [](InternetUpdateDialog& t) {
+         t.HoldBuild();
+         return Script{QMessageBox::Ok, t.Downloading(), {}};
+     },
+     Then(UpToConfirmation, {{CancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
+    {"Esc during the file download",
+     [](InternetUpdateDialog& t) {
+         t.HoldBuild();
+         return Script{QMessageBox::Ok, t.Downloading(),
+                       [](TFormInternetUpdate& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }};
+     },
+     Then(UpToConfirmation, {{CancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
+    {"close box during the manifest download",
+     [](InternetUpdateDialog& t) {
+         t.HoldManifest();
+         return Script{QMessageBox::Ok, t.ManifestRequested(), [](TFormInternetUpdate& dialog) { dialog.close(); }};
+     },
+     {{u"Contact update server"_s, 1}, {u"No update version : varolis"_s, 2}}, u"Close"_s, true, {}, {}},
+    {"close box during the file download",
+     [](InternetUpdateDialog& t) {
+         t.HoldBuild();
+         return Script{QMessageBox::Ok, t.Downloading(), [](TFormInternetUpdate& dialog) { dialog.close(); }};
+     },
+     Then(UpToConfirmation, {{CancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
+    {"file not on the server",
+     [](InternetUpdateDialog& t) {
+         t.ServeManifest(Program, NewVersion, t.server->Url("/missing"));
+         return Script{};
+     },
+     Then(UpToConfirmation, {{u"Download : HTTP 404"_s, 2}}), u"Close"_s, false, {Confirmation}, {}},
+    {"a folder nobody can create files in, root included, is found before asking",
+     [](InternetUpdateDialog& t) {
+         t.target = "/proc/self/comm";
+         t.ServeManifest("comm", NewVersion, t.server->Url("/varolis.signed"));
+         return Script{};
+     },
+     {{u"Contact update server"_s, 1},
+      {u"Update version : comm "_s + Offered, 1},
+      {u"Current version : comm ?.?.?.?"_s, 2},
+      {u"Update comm  to "_s + Offered, 1},
+      {u"Update files : the folder /proc/self is not writable"_s, 2}},
+     u"Close"_s, false, {}, {Program}},
+    {"file signed with another key",
+     [](InternetUpdateDialog& t) {
+         t.ServeBuild("signed-by-other-key.bin");
+         return Script{};
+     },
+     Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), u"Close"_s, false,
+     {Confirmation}, {}},
+    {"another version than offered",
+     [](InternetUpdateDialog& t) {
+         t.ServeBuild("signed-newer.bin");
+         return Script{};
+     },
+     Then(UpToConfirmation, {{u"Download : 100% (*) — refused (signed for another version)"_s, 2}}), u"Close"_s,
+     false, {Confirmation}, {}},
+    {"a link at the new path is not written through",
+     [](InternetUpdateDialog& t) {
+         WriteText(t.folder / "outside", "precious");
+         fs::create_symlink(t.folder / "outside", t.folder / "varolis.new");
+         t.ServeBuild("signed-by-other-key.bin");
+         return Script{};
+     },
+     Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), u"Close"_s, false,
+     {Confirmation}, {"outside"}},
+    {"the old file cannot be kept",
+     [](InternetUpdateDialog& t) {
+         // Taken by a folder that is not empty: this fails for every user, root included.
+         fs::create_directory(t.folder / KeptOld);
+         WriteText(t.folder / KeptOld / "inside", "kept");
+         return Script{};
+     },
+     Then(UpToConfirmation, {{u"Download : 100% (*"_s, 1}, {u"Update files : cannot keep the old file"_s, 2}}),
+     u"Close"_s, false, {Confirmation}, {KeptOld.string()}},
+    {"error inside a step: bad Content-Length",
+     [](InternetUpdateDialog& t) {
+         LocalHttpServer::Reply bad = LocalHttpServer::Body(t.builds->Bytes("signed.bin"));
+         bad.contentLength = "12abc";
+         t.server->Serve("/varolis.signed", bad);
+         return Script{};
+     },
+     Then(UpToConfirmation, {{u"Download"_s, 0}}), u"Cancel"_s, false, {Confirmation, u"critical: *Content-Length*"_s},
+     {}},
+};
+
+// Each end is a test of its own, so ctest runs them side by side.
+class EveryOtherEnd : public InternetUpdateDialog, public ::testing::WithParamInterface<EndRow> {};
+
+TEST_P(EveryOtherEnd, LeavesTheProgramAsItWas)
+{
+    const EndRow& row = GetParam();
+    const Script script = row.arrange(*this);
+    const std::string before = ReadText(target);
+
+    const Outcome outcome = RunDialog(target, script);
+
+    EXPECT_FALSE(outcome.timedOut);
+    ExpectLines(outcome.lines, row.lines);
+    EXPECT_EQ(outcome.button.toStdString(), row.button.toStdString());
+    EXPECT_EQ(outcome.closedByItself, row.closedByItself);
+    ASSERT_EQ(outcome.boxes.size(), row.boxes.size());
+    for (std::size_t box = 0; box < row.boxes.size(); ++box) {
+        const QString& expected = row.boxes[box];
+        if (expected.endsWith(u'*')) {
+            const QStringList parts = expected.chopped(1).split(u'*');
+            EXPECT_TRUE(outcome.boxes[box].startsWith(parts.front()) && outcome.boxes[box].contains(parts.back()))
+                << outcome.boxes[box].toStdString();
+        } else {
+            EXPECT_EQ(outcome.boxes[box].toStdString(), expected.toStdString());
         }
     }
+    EXPECT_TRUE(ReadText(target) == before) << "the target changed";
+    EXPECT_EQ(OtherFiles(), row.left);
+    if (fs::is_directory(folder / KeptOld)) {
+        EXPECT_EQ(ReadText(folder / KeptOld / "inside"), "kept");
+    }
+    if (fs::exists(folder / "outside")) {
+        EXPECT_TRUE(ReadText(folder / "outside") == "precious") << "written through the link";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(InternetUpdateDialog, EveryOtherEnd, ::testing::ValuesIn(EndRows), TestName);
 
 // Over https: a server whose certificate leads to an authority the system
 // trusts serves the manifest and the build like a plain one; a build offered
