@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -644,6 +645,45 @@ TEST_F(DownloadTest, RedirectsAreFollowed)
 
     EXPECT_TRUE(got.result);
     EXPECT_EQ(got.bytes, "moved here");
+}
+
+// Ten redirects are followed; the eleventh is not, and the transfer fails
+// without asking for its target.
+TEST_F(DownloadTest, RedirectsStopAfterTen)
+{
+    for (int hop = 0; hop <= 11; ++hop) {
+        LocalHttpServer::Reply moved = Reply({}, std::nullopt);
+        moved.status = 302;
+        moved.headers = {{"Location", "/hop" + std::to_string(hop + 1)}};
+        server.Serve("/hop" + std::to_string(hop), moved);
+    }
+    server.Serve("/hop12", LocalHttpServer::Body("arrived"));
+    const auto targetRequests = [this] {
+        const auto requests = server.Requests();
+        return std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/hop12"; });
+    };
+    for (const auto& [first, arrives] : {std::pair{2, true}, std::pair{1, false}}) {
+        SCOPED_TRACE(testing::Message() << 12 - first << " redirects");
+        const auto before = targetRequests();
+        const StreamResult got = ToStream(Url("/hop" + std::to_string(first)));
+        EXPECT_EQ(got.result, arrives);
+        EXPECT_EQ(got.bytes, arrives ? "arrived" : "");
+        EXPECT_EQ(download.FailureReason().empty(), arrives) << download.FailureReason();
+        EXPECT_EQ(targetRequests() - before, arrives ? 1 : 0);
+    }
+}
+
+// A stream whose writes fail (the device /dev/full refuses every byte) ends
+// the transfer as failed, with the reason.
+TEST_F(DownloadTest, AStreamThatCannotBeWrittenFailsTheTransfer)
+{
+    QFile full(u"/dev/full"_s);
+    if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        GTEST_SKIP() << "no /dev/full here";
+    }
+    server.Serve("/file", LocalHttpServer::Body(std::string(100000, 'x')));
+    EXPECT_FALSE(download.DownloadToStream(Url("/file"), full));
+    EXPECT_EQ(download.FailureReason(), "cannot store the data");
 }
 
 }  // namespace
