@@ -51,11 +51,6 @@ const std::array<const char*, 3> StatusIconFiles = {
     ":/update/status-failed.png",
 };
 
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 fs::path FsPath(const QString& path)
 {
     return fs::path(path.toStdU16String());
@@ -93,9 +88,9 @@ TFormInternetUpdate::TFormInternetUpdate(QWidget* owner)
     , Timer1(new QTimer(this))
 {
     setObjectName("FormInternetUpdate");
-    setWindowTitle("Tervane Internet update");
-    setWindowIcon(QIcon(":/update/update-window.png"));
-    QFont font("MS Sans Serif");
+    setWindowTitle(u"Tervane Internet update"_s);
+    setWindowIcon(QIcon(u":/update/update-window.png"_s));
+    QFont font(u"MS Sans Serif"_s);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     setFont(font);
@@ -106,10 +101,10 @@ TFormInternetUpdate::TFormInternetUpdate(QWidget* owner)
     }
 
     ListView1->setObjectName("ListView1");
-    ListView1->setAccessibleName("Update steps");
+    ListView1->setAccessibleName(u"Update steps"_s);
     ListView1->setGeometry(5, 5, 306, 156);
     ListView1->setColumnCount(1);
-    ListView1->setHeaderLabels({"Description"});
+    ListView1->setHeaderLabels({u"Description"_s});
     ListView1->setHeaderHidden(true);
     ListView1->setColumnWidth(0, 302);
     ListView1->setRootIsDecorated(false);
@@ -136,7 +131,7 @@ TFormInternetUpdate::~TFormInternetUpdate() = default;
 
 void TFormInternetUpdate::FormCreate()
 {
-    Button1->setText("Cancel");
+    Button1->setText(u"Cancel"_s);
 }
 
 void TFormInternetUpdate::Button1Click()
@@ -157,7 +152,7 @@ void TFormInternetUpdate::Timer1Timer()
     } catch (const std::exception& error) {
         QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
     } catch (...) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), "Unknown error");
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), u"Unknown error"_s);
     }
     sequenceRunning_ = false;
     if (modalResult_) {
@@ -182,14 +177,14 @@ int TFormInternetUpdate::IconOf(const QTreeWidgetItem* line)
 void TFormInternetUpdate::SetIcon(QTreeWidgetItem* line, StatusIcon icon)
 {
     line->setData(0, StatusIconRole, int(icon));
-    line->setIcon(0, QIcon(StatusIconFiles[std::size_t(icon)]));
+    line->setIcon(0, QIcon(QString::fromLatin1(StatusIconFiles[std::size_t(icon)])));
 }
 
 void TFormInternetUpdate::Fail(QTreeWidgetItem* line, const QString& text)
 {
     line->setText(0, text);
     SetIcon(line, Failed);
-    Button1->setText("Close");
+    Button1->setText(u"Close"_s);
 }
 
 void TFormInternetUpdate::SetModalResult(int result)
@@ -230,48 +225,48 @@ void TFormInternetUpdate::RunSequence()
     tagTree_.Clear();
     const std::string target = TargetPath.toStdString();
     const std::string program = ProgramNameOf(target);
-    const QString programText = Text(program);
+    const QString programText = QString::fromUtf8(program);
     Download download(Cancelled);
 
-    QTreeWidgetItem* line = AddStep("Contact update server");
+    QTreeWidgetItem* line = AddStep(u"Contact update server"_s);
     std::vector<std::string> lines;
-    if (!download.DownloadToStrings(Text(InstallationUpdateSettings().manifestUrl), lines)) {
-        Fail(line, line->text(0) + u" : !NO ACCESS! — "_s + Text(download.FailureReason()));
+    if (!download.DownloadToStrings(QString::fromUtf8(InstallationUpdateSettings().manifestUrl), lines)) {
+        Fail(line, line->text(0) + u" : !NO ACCESS! — "_s + QString::fromUtf8(download.FailureReason()));
         return;
     }
     ParseTags(ManifestText(lines), tagTree_);
     lines.clear();
     SetIcon(line, Done);
 
-    line = AddStep("Check version");
+    line = AddStep(u"Check version"_s);
     const ProgramOffer offer = LookupProgram(tagTree_, program);
     if (!offer.found) {
-        Fail(line, "No update version : " + programText);
+        Fail(line, u"No update version : "_s + programText);
         return;
     }
-    const QString offered = Text(offer.version) + " (" + Text(offer.dateTime) + ")";
-    line->setText(0, "Update version : " + programText + " " + offered);
+    const QString offered = QString::fromUtf8(offer.version) + u" ("_s + QString::fromUtf8(offer.dateTime) + u")"_s;
+    line->setText(0, u"Update version : "_s + programText + u" "_s + offered);
     SetIcon(line, Done);
 
-    line = AddStep("Check version");
+    line = AddStep(u"Check version"_s);
     const std::optional<std::string> fileVersion = ReadFileVersion(FsPath(TargetPath));
     const std::string current = fileVersion.value_or(std::string());
     if (fileVersion) {
-        line->setText(0, "Current version  : " + programText + " " + Text(current));
+        line->setText(0, u"Current version  : "_s + programText + u" "_s + QString::fromUtf8(current));
         SetIcon(line, Done);
     } else {
-        line->setText(0, "Current version : " + programText + " ?.?.?.?");
+        line->setText(0, u"Current version : "_s + programText + u" ?.?.?.?"_s);
         SetIcon(line, Failed);
     }
 
-    line = AddStep("Compare versions");
+    line = AddStep(u"Compare versions"_s);
     if (CompareVersions(current, offer.version) >= 0) {
-        line->setText(0, "No need update");
+        line->setText(0, u"No need update"_s);
         SetIcon(line, Done);
-        Button1->setText("Close");
+        Button1->setText(u"Close"_s);
         return;
     }
-    const QString update = u"Update "_s + programText + u' ' + Text(current) + u" to "_s + offered;
+    const QString update = u"Update "_s + programText + u' ' + QString::fromUtf8(current) + u" to "_s + offered;
     // Asked only when the answer can be acted on: the new file is made beside
     // the program, and the program is renamed in its folder.
     const QString folder = QFileInfo(TargetPath).absolutePath();
@@ -283,18 +278,19 @@ void TFormInternetUpdate::RunSequence()
         return;
     }
     line->setText(0, update + u" ?"_s);
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, "Confirm", windowTitle() + "\r" + line->text(0), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, u"Confirm"_s, windowTitle() + u"\r"_s + line->text(0),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (answer != QMessageBox::Ok) {
-        line->setText(0, line->text(0) + " canceled");
+        line->setText(0, line->text(0) + u" canceled"_s);
         SetIcon(line, Failed);
         SetModalResult(QDialog::Rejected);
         return;
     }
     SetIcon(line, Done);
 
-    line = AddStep("Download");
-    const QString newPath = Text(NewPathOf(target));
+    line = AddStep(u"Download"_s);
+    const QString newPath = QString::fromUtf8(NewPathOf(target));
     // The new file is checked after the download and again just before the swap.
     const auto checkNewFile = [&] {
         return CheckNewFile(FsPath(newPath), InstallationUpdateSettings().trustedSigner, program, offer.version);
@@ -305,41 +301,42 @@ void TFormInternetUpdate::RunSequence()
     const QString step = line->text(0);
     const bool received = [&] {
         const ProgressRow progress(download, *line, DesktopLocale());
-        return download.DownloadToFile(Text(offer.fileName), newPath);
+        return download.DownloadToFile(QString::fromUtf8(offer.fileName), newPath);
     }();
     if (!received || Cancelled) {
         // A Cancel while the whole file is being written to disk finds it in place.
         RemoveFile(newPath);
-        const QString reason = Cancelled ? u"canceled"_s : Text(download.FailureReason());
+        const QString reason = Cancelled ? u"canceled"_s : QString::fromUtf8(download.FailureReason());
         Fail(line, WithReason(line->text(0), step, reason));
         return;
     }
     if (const SignatureResult check = checkNewFile(); !check.ok) {
         RemoveFile(newPath);
-        Fail(line, WithReason(line->text(0), step, u"refused ("_s + Text(check.reason) + u')'));
+        Fail(line, WithReason(line->text(0), step, u"refused ("_s + QString::fromUtf8(check.reason) + u')'));
         return;
     }
     SetIcon(line, Done);
 
-    line = AddStep("Update files");
+    line = AddStep(u"Update files"_s);
     ReplacementResult replaced;
     if (const SignatureResult check = checkNewFile(); !check.ok) {
         RemoveFile(newPath);
         replaced.reason = "refused (" + check.reason + ")";
     } else {
-        replaced = ReplaceExecutable(FsPath(TargetPath), FsPath(newPath), FsPath(Text(KeptOldPathOf(target, current))));
+        replaced = ReplaceExecutable(FsPath(TargetPath), FsPath(newPath),
+                                     FsPath(QString::fromUtf8(KeptOldPathOf(target, current))));
     }
     if (!replaced.ok) {
-        Fail(line, "Update files : " + Text(replaced.reason));
+        Fail(line, u"Update files : "_s + QString::fromUtf8(replaced.reason));
         return;
     }
     SetIcon(line, Done);
-    QMessageBox::information(this, "Information", "Successful Update", QMessageBox::Ok);
+    QMessageBox::information(this, u"Information"_s, u"Successful Update"_s, QMessageBox::Ok);
     ShellOpen(TargetPath);
     // Ends every running event loop: this dialog's, the About box's and the
     // main window's, once this event has returned.
     QCoreApplication::exit(0);
-    Button1->setText("Close");
+    Button1->setText(u"Close"_s);
 }
 
 void ShowInternetUpdate(QWidget* owner, const QString& targetPath)

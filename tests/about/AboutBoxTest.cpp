@@ -223,8 +223,9 @@ TEST_F(AboutBoxTest, DescribesOurOwnProgram)
             {"Label1", QString::fromUtf8(installation::Company)},
             {"Label2", QStringLiteral("Varolis")},
             {"Label3", QString::fromUtf8(installation::Description)},
-            {"Label4", QStringLiteral("Version %1 (Build %2)")
-                           .arg(QString::fromUtf8(installation::ProductVersion), QString::fromUtf8(installation::FileVersion))},
+            {"Label4",
+             QStringLiteral("Version %1 (Build %2)")
+                 .arg(QString::fromUtf8(installation::ProductVersion), QString::fromUtf8(installation::FileVersion))},
             {"Label5", QString::fromUtf8(installation::Copyright)},
             {"Label6", QString::fromUtf8(installation::Comments)},
             {"URLLink1", QString::fromUtf8(installation::WebHost)},
@@ -243,7 +244,8 @@ TEST_F(AboutBoxTest, DescribesOurOwnProgram)
         // The link is as wide as the host's text and opens the maker's site.
         EXPECT_EQ(dialog.URLLink1->width(), dialog.URLLink1->sizeHint().width());
         QTest::mouseClick(dialog.URLLink1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-        EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("http://%1/").arg(QString::fromUtf8(installation::WebHost))}));
+        EXPECT_EQ(opened,
+                  (std::vector<QString>{QStringLiteral("http://%1/").arg(QString::fromUtf8(installation::WebHost))}));
     });
     EXPECT_TRUE(shown);
 }
@@ -397,8 +399,8 @@ TEST_F(AboutBoxTest, AFileWithoutVersionInformationShowsIconPathDateAndSize)
         ASSERT_EQ(icon.size(), QSize(32, 32));
         EXPECT_EQ(QColor(icon.pixel(16, 16)), QColor(Qt::green));  // the 32 x 32 image, not the 16 x 16 one
         EXPECT_TRUE(dialog.Label7->text().endsWith(QStringLiteral("plain.exe"))) << dialog.Label7->text().toStdString();
-        const QString size = QString::fromUtf8(FormatByteSize(static_cast<double>(QFileInfo(plain).size()), FileSizeUnits,
-                                                 DesktopLocale()));
+        const QString size = QString::fromUtf8(
+            FormatByteSize(static_cast<double>(QFileInfo(plain).size()), FileSizeUnits, DesktopLocale()));
         EXPECT_TRUE(dialog.Label10->text().endsWith(QStringLiteral(" (") + size + QStringLiteral(")")))
             << dialog.Label10->text().toStdString();
     });

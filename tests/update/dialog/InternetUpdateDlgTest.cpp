@@ -45,21 +45,21 @@ using namespace Qt::StringLiterals;
 constexpr char Program[] = "varolis";
 constexpr char OldVersion[] = "1.0.0.2";
 constexpr char NewVersion[] = "1.0.0.3";
-constexpr char DateText[] = "17/12/2026 02:00";
-constexpr char Caption[] = "Tervane Internet update";
+const QString DateText = u"17/12/2026 02:00"_s;
+const QString Caption = u"Tervane Internet update"_s;
 
 using test::ReadText;
 using test::WriteText;
 
 // Runs a tool to its end; fails the test with its output when it does not succeed.
-void RunTool(const QString& program, const QStringList& arguments)
+void RunTool(const char* program, const QStringList& arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    ASSERT_TRUE(process.waitForFinished(30000)) << program.toStdString();
+    process.start(QString::fromUtf8(program), arguments);
+    ASSERT_TRUE(process.waitForFinished(30000)) << program;
     ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAll().toStdString();
+    ASSERT_EQ(process.exitCode(), 0) << program << ": " << process.readAll().toStdString();
 }
 
 QString Q(const fs::path& path)
@@ -94,22 +94,23 @@ public:
     std::string Manifest(const std::string& program, const std::string& version, const std::string& url) const
     {
         const fs::path file = folder_ / ("Update-" + std::to_string(manifests_++) + ".xml");
-        RunTool(VAROLIS_RELEASE_TOOL, {"manifest", "--program", QString::fromStdString(program), "--version",
-                                       QString::fromStdString(version), "--url", QString::fromStdString(url),
-                                       "--date", DateText, Q(file)});
+        RunTool(VAROLIS_RELEASE_TOOL, {u"manifest"_s, u"--program"_s, QString::fromStdString(program), u"--version"_s,
+                                       QString::fromStdString(version), u"--url"_s, QString::fromStdString(url),
+                                       u"--date"_s, DateText, Q(file)});
         return ReadText(file);
     }
 
 private:
     void MakeKey(const std::string& name)
     {
-        RunTool(MINISIGN_PROGRAM, {"-G", "-W", "-f", "-p", Q(folder_ / (name + ".pub")), "-s",
+        RunTool(MINISIGN_PROGRAM, {u"-G"_s, u"-W"_s, u"-f"_s, u"-p"_s, Q(folder_ / (name + ".pub")), u"-s"_s,
                                    Q(folder_ / (name + ".key"))});
     }
-    void Sign(const std::string& key, const QString& build, const std::string& version, const std::string& output)
+    void Sign(const std::string& key, const char* build, const std::string& version, const std::string& output)
     {
-        RunTool(VAROLIS_RELEASE_TOOL, {"sign", "--secret-key", Q(folder_ / (key + ".key")), "--program", Program,
-                                       "--version", QString::fromStdString(version), build, Q(folder_ / output)});
+        RunTool(VAROLIS_RELEASE_TOOL,
+                {u"sign"_s, u"--secret-key"_s, Q(folder_ / (key + ".key")), u"--program"_s, QString::fromUtf8(Program),
+                 u"--version"_s, QString::fromStdString(version), QString::fromUtf8(build), Q(folder_ / output)});
     }
 
     const test::ScratchFolder scratch_{"dialog-keys"};
@@ -152,25 +153,25 @@ QString KindOf(const QMessageBox& box)
 {
     switch (box.icon()) {
     case QMessageBox::Question:
-        return "question";
+        return u"question"_s;
     case QMessageBox::Information:
-        return "information";
+        return u"information"_s;
     case QMessageBox::Critical:
-        return "critical";
+        return u"critical"_s;
     default:
-        return "other";
+        return u"other"_s;
     }
 }
 
 void TakeLines(TFormInternetUpdate& dialog, Outcome& outcome)
 {
-    const auto* list = dialog.findChild<QTreeWidget*>("ListView1");
+    const auto* list = dialog.findChild<QTreeWidget*>(u"ListView1"_s);
     outcome.lines.clear();
     for (int row = 0; row < list->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = list->topLevelItem(row);
         outcome.lines.push_back({item->text(0), TFormInternetUpdate::IconOf(item)});
     }
-    outcome.button = dialog.findChild<QPushButton*>("Button1")->text();
+    outcome.button = dialog.findChild<QPushButton*>(u"Button1"_s)->text();
 }
 
 // Shows the update dialog for `target` and plays the user: answers each
@@ -216,8 +217,8 @@ Outcome RunDialog(const fs::path& target, const Script& script)
                 return;
             }
             answered = box;
-            outcome.boxes.push_back(KindOf(*box) + ": " + box->text()
-                                    + (dialog && !dialog->isVisible() ? " (over a hidden dialog)" : ""));
+            outcome.boxes.push_back(KindOf(*box) + u": "_s + box->text()
+                                    + (dialog && !dialog->isVisible() ? u" (over a hidden dialog)"_s : u""_s));
             if (box->icon() == QMessageBox::Critical) {
                 errorAnswered = true;
             }
@@ -228,7 +229,7 @@ Outcome RunDialog(const fs::path& target, const Script& script)
         if (!dialog || modal != dialog) {
             return;
         }
-        auto* button1 = dialog->findChild<QPushButton*>("Button1");
+        auto* button1 = dialog->findChild<QPushButton*>(u"Button1"_s);
         if (script.actWhen && !acted && script.actWhen(outcome)) {
             acted = true;
             if (script.act) {
@@ -236,7 +237,7 @@ Outcome RunDialog(const fs::path& target, const Script& script)
             } else {
                 QTest::mouseClick(button1, Qt::LeftButton);
             }
-        } else if (!closing && (outcome.button == "Close" || errorAnswered)) {
+        } else if (!closing && (outcome.button == u"Close"_s || errorAnswered)) {
             closing = true;
             QTest::mouseClick(button1, Qt::LeftButton);
         }
@@ -373,14 +374,14 @@ public:
     std::string oldBytes;
 };
 
-const QString Offered = QString("%1 (%2)").arg(NewVersion, DateText);
+const QString Offered = u"%1 (%2)"_s.arg(QString::fromUtf8(NewVersion), DateText);
 const std::vector<Line> UpToConfirmation = {
-    {"Contact update server", 1},
-    {"Update version : varolis " + Offered, 1},
-    {"Current version  : varolis 1.0.0.2", 1},
-    {"Update varolis 1.0.0.2 to " + Offered + " ?", 1},
+    {u"Contact update server"_s, 1},
+    {u"Update version : varolis "_s + Offered, 1},
+    {u"Current version  : varolis 1.0.0.2"_s, 1},
+    {u"Update varolis 1.0.0.2 to "_s + Offered + u" ?"_s, 1},
 };
-const QString Confirmation = QString("question: ") + Caption + "\r" + UpToConfirmation[3].text;
+const QString Confirmation = u"question: "_s + Caption + u"\r"_s + UpToConfirmation[3].text;
 
 std::vector<Line> Then(std::vector<Line> lines, const std::vector<Line>& more)
 {
@@ -406,8 +407,8 @@ TEST_F(InternetUpdateDialog, UpdatesStartsTheNewBuildAndEndsTheApplication)
 
     EXPECT_EQ(exitCode, 0) << "the dialog did not end the application";
     EXPECT_FALSE(outcome.timedOut);
-    ExpectLines(outcome.lines, Then(UpToConfirmation, {{"Download : 100% (*", 1}, {"Update files", 1}}));
-    EXPECT_EQ(outcome.boxes, (std::vector<QString>{Confirmation, "information: Successful Update"}));
+    ExpectLines(outcome.lines, Then(UpToConfirmation, {{u"Download : 100% (*"_s, 1}, {u"Update files"_s, 1}}));
+    EXPECT_EQ(outcome.boxes, (std::vector<QString>{Confirmation, u"information: Successful Update"_s}));
 
     EXPECT_TRUE(ReadText(target) == builds->Bytes("signed.bin")) << "the new build is not in place";
     EXPECT_TRUE(ReadText(folder / "varolis.1.0.0.2.old") == oldBytes) << "the old build was not kept";

@@ -99,7 +99,7 @@ protected:
         return {result, buffer.data().toStdString()};
     }
 
-    QString Target() const { return folder.filePath("Varolis.new"); }
+    QString Target() const { return folder.filePath(u"Varolis.new"_s); }
     QStringList FolderEntries() const { return QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
     static std::string Content(const QString& path)
     {
@@ -131,8 +131,8 @@ TEST_F(DownloadTest, WritesTheProgressLineAfterEveryBlockAndAfterTheLastEmptyRea
 
     EXPECT_TRUE(got.result);
     EXPECT_EQ(got.bytes, body);
-    const std::vector<QString> expected{"Download : 51% (0,5 Ko/0,98 Ko)", "Download : 100% (0,98 Ko/0,98 Ko)",
-                                        "Download : 100% (0,98 Ko/0,98 Ko)"};
+    const std::vector<QString> expected{u"Download : 51% (0,5 Ko/0,98 Ko)"_s, u"Download : 100% (0,98 Ko/0,98 Ko)"_s,
+                                        u"Download : 100% (0,98 Ko/0,98 Ko)"_s};
     EXPECT_EQ(row->written, expected);
 }
 
@@ -162,7 +162,7 @@ TEST_F(DownloadTest, PercentageRoundsHalfToEvenAndIsNotClamped)
 
         EXPECT_EQ(got.result, c.result);
         EXPECT_EQ(got.bytes, body);
-        EXPECT_EQ(row->written, (std::vector<QString>{c.line, c.line}));
+        EXPECT_EQ(row->written, (std::vector<QString>{QString::fromUtf8(c.line), QString::fromUtf8(c.line)}));
     }
 }
 
@@ -176,8 +176,8 @@ TEST_F(DownloadTest, WithoutAnnouncedLengthTheLineShowsTheReceivedSize)
     };
     const Case cases[] = {
         {"no Content-Length", std::nullopt, std::string(600, 'n'),
-         {"Download : 0,5 Ko", "Download : 0,6 Ko", "Download : 0,6 Ko"}},
-        {"Content-Length 0", "0", "", {"Download : 0,00 Ko"}},
+         {u"Download : 0,5 Ko"_s, u"Download : 0,6 Ko"_s, u"Download : 0,6 Ko"_s}},
+        {"Content-Length 0", "0", "", {u"Download : 0,00 Ko"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,7 +284,7 @@ TEST_F(DownloadTest, CancelDuringASlowTransferStopsBeforeTheNextBlock)
     const StreamResult got = ToStream(Url("/slow"));
     EXPECT_TRUE(got.result);
     EXPECT_EQ(got.bytes, body.substr(0, 513));
-    EXPECT_EQ(row->written, std::vector<QString>{"Download : 51% (0,5 Ko/0,98 Ko)"});
+    EXPECT_EQ(row->written, std::vector<QString>{u"Download : 51% (0,5 Ko/0,98 Ko)"_s});
 
     cancelled = false;
     EXPECT_TRUE(WithProgress([&] { return download.DownloadToFile(Url("/slow"), Target()); }));
@@ -311,7 +311,7 @@ TEST_F(DownloadTest, AnAddressThatCannotBeOpenedGivesFalseAndNoProgressLine)
     LocalHttpServer closed;
     const QString closedPort = QString::fromStdString(closed.Url("/file"));
     closed.Stop();
-    const QString urls[] = {"", closedPort, "http://", "not an address", "file:///etc/hostname"};
+    const QString urls[] = {QString(), closedPort, u"http://"_s, u"not an address"_s, u"file:///etc/hostname"_s};
     for (const QString& url : urls) {
         SCOPED_TRACE(url.toStdString());
         const StreamResult got = ToStream(url);
@@ -492,8 +492,8 @@ TEST_F(DownloadTest, FileReplacesAnExistingFileEntirely)
     EXPECT_TRUE(WithProgress([&] { return download.DownloadToFile(Url("/Varolis.exe"), Target()); }));
 
     EXPECT_EQ(Content(Target()), body);
-    EXPECT_EQ(FolderEntries(), QStringList{"Varolis.new"});
-    EXPECT_EQ(row->written.back(), "Download : 100% (0,02 Ko/0,02 Ko)");
+    EXPECT_EQ(FolderEntries(), QStringList{u"Varolis.new"_s});
+    EXPECT_EQ(row->written.back(), u"Download : 100% (0,02 Ko/0,02 Ko)"_s);
 }
 
 TEST_F(DownloadTest, FileIsLeftAsItWasWhenTheTransferFailsOrIsCancelled)
@@ -524,7 +524,7 @@ TEST_F(DownloadTest, FileIsLeftAsItWasWhenTheTransferFailsOrIsCancelled)
 
             EXPECT_EQ(WithProgress([&] { return download.DownloadToFile(Url(c.path), Target()); }), c.result);
 
-            EXPECT_EQ(FolderEntries(), existed ? QStringList{"Varolis.new"} : QStringList{});
+            EXPECT_EQ(FolderEntries(), existed ? QStringList{u"Varolis.new"_s} : QStringList{});
             EXPECT_EQ(Content(Target()), existed ? "old" : "<no file>");
         }
     }
@@ -532,8 +532,9 @@ TEST_F(DownloadTest, FileIsLeftAsItWasWhenTheTransferFailsOrIsCancelled)
 
 TEST_F(DownloadTest, ATargetThatCannotBeCreatedRaisesTheSystemsError)
 {
-    Write(folder.filePath("plain"), "a file, not a folder");
-    const QString targets[] = {folder.filePath("no such folder/Varolis.new"), folder.filePath("plain/Varolis.new")};
+    Write(folder.filePath(u"plain"_s), "a file, not a folder");
+    const QString targets[] = {folder.filePath(u"no such folder/Varolis.new"_s),
+                               folder.filePath(u"plain/Varolis.new"_s)};
     server.Serve("/file", LocalHttpServer::Body("bytes"));
     for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
@@ -546,7 +547,7 @@ TEST_F(DownloadTest, ATargetThatCannotBeCreatedRaisesTheSystemsError)
             EXPECT_GT(message.size(), target.size() + 10) << message;  // the system's reason follows the path
         }
     }
-    EXPECT_EQ(FolderEntries(), QStringList{"plain"});
+    EXPECT_EQ(FolderEntries(), QStringList{u"plain"_s});
 }
 
 TEST_F(DownloadTest, TheRequestCarriesTheUserAgentNoCacheBypassAndAsksForTheBodyUncompressed)
