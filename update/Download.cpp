@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
@@ -299,6 +300,11 @@ bool Download::DownloadToStrings(const QString& url, std::vector<std::string>& l
 // cannot take the file fails at once rather than after a long download.
 bool Download::DownloadToFile(const QString& url, const QString& path)
 {
+    // The rename would put a plain file in place of a pipe, socket or device
+    // of that name (a device node, when run by root).
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile() && !existing.isDir())
+        throw DownloadError("Cannot create " + path.toStdString() + ": not a regular file");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw DownloadError("Cannot create " + path.toStdString() + ": " + file.errorString().toStdString());

@@ -58,7 +58,8 @@ public:
     // false or the transfer was cancelled; then no file is created or changed.
     // Events are still handled while the whole file is written to disk.
     // Throws DownloadError with the system's reason when the target cannot be
-    // created (tried before the transfer starts) or written.
+    // created (tried before the transfer starts) or written, and when it names
+    // something other than a regular file or a folder (a pipe, socket or device).
     bool DownloadToFile(const QString& url, const QString& path);
     // A transfer that receives nothing for this long fails (30 s by default).
     void SetStallTimeout(std::chrono::milliseconds timeout);

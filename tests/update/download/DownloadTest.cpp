@@ -3,6 +3,7 @@
 #include "update/Download.h"
 
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/SpecialFiles.h"
 #include "update/ProgressRow.h"
 
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -34,6 +36,7 @@ QT_END_NAMESPACE
 namespace varolis {
 namespace {
 
+namespace fs = std::filesystem;
 using test::LocalHttpServer;
 using namespace std::string_literals;
 using namespace Qt::StringLiterals;
@@ -685,6 +688,31 @@ TEST_F(DownloadTest, AStreamThatCannotBeWrittenFailsTheTransfer)
     server.Serve("/file", LocalHttpServer::Body(std::string(100000, 'x')));
     EXPECT_FALSE(download.DownloadToStream(Url("/file"), full));
     EXPECT_EQ(download.FailureReason(), "cannot store the data");
+}
+
+// A pipe, a socket or a device under the target's name is not replaced by a
+// plain file: the transfer refuses it before it starts.
+TEST_F(DownloadTest, ATargetThatIsNoRegularFileIsRefusedAndKept)
+{
+    const std::string folderPath = folder.path().toStdString();
+    const test::SpecialFiles special(folderPath);
+    server.Serve("/file", LocalHttpServer::Body("bytes"));
+    for (const test::SpecialFile& entry : special.All()) {
+        if (entry.kind == "folder" || entry.path.parent_path() != folderPath) {
+            continue;  // a folder fails to open as before; devices outside the test's folder are left alone
+        }
+        SCOPED_TRACE(entry.kind);
+        const auto kindBefore = fs::symlink_status(entry.path).type();
+        const QString target = QString::fromStdString(entry.path.string());
+        try {
+            download.DownloadToFile(Url("/file"), target);
+            ADD_FAILURE() << "no error raised";
+        } catch (const DownloadError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot create " + entry.path.string() + ": not a regular file");
+        }
+        EXPECT_EQ(fs::symlink_status(entry.path).type(), kindBefore);
+        EXPECT_EQ(server.Requests().size(), 0u);
+    }
 }
 
 }  // namespace
