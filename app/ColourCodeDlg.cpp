@@ -3,7 +3,6 @@
 #include "app/ResistorDrawing.h"
 #include "platform/ColourValue.h"
 #include "platform/LayoutFont.h"
-#include "platform/QtText.h"
 #include "platform/SymbolFont.h"
 
 #include <QBoxLayout>
@@ -56,7 +55,7 @@ QString EntryText(std::int64_t milliohms, const LocaleFormat& locale)
     LocaleFormat entry;
     entry.decimalSeparator = std::string(1, locale.decimalSeparator == "," ? ',' : '.');
     entry.thousandSeparator.clear();
-    QString text = Text(FormatMilliohms(milliohms, entry));
+    QString text = QString::fromUtf8(FormatMilliohms(milliohms, entry));
     text.chop(1);  // the W of the unit
     return text + QStringLiteral("\u03A9");
 }
@@ -113,7 +112,7 @@ QString ColourNames(const std::vector<BandColour>& colours)
 {
     QStringList names;
     for (const BandColour c : colours) {
-        names += Text(BandColourName(c));
+        names += QString::fromUtf8(BandColourName(c));
     }
     return names.join(QStringLiteral(", "));
 }
@@ -156,7 +155,7 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
         const std::span<const BandColour> colours = multiplier ? MultiplierBands() : DigitBands();
         for (const BandColour c : colours) {
             if (i > 0 || c != BandColour::Black) {
-                box->addItem(Swatch(c), Text(BandColourName(c)), static_cast<int>(c));
+                box->addItem(Swatch(c), QString::fromUtf8(BandColourName(c)), static_cast<int>(c));
             }
         }
         box->setCurrentIndex(-1);
@@ -168,8 +167,9 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     CoefficientBox = new QComboBox(this);
     CoefficientBox->setObjectName(QStringLiteral("CoefficientBox"));
     for (const BandColour c : CoefficientBands()) {
-        CoefficientBox->addItem(QStringLiteral("%1 %2 ppm/K").arg(Text(BandColourName(c))).arg(*PpmPerKelvinOf(c)),
-                                *PpmPerKelvinOf(c));
+        CoefficientBox->addItem(
+            QStringLiteral("%1 %2 ppm/K").arg(QString::fromUtf8(BandColourName(c))).arg(*PpmPerKelvinOf(c)),
+            *PpmPerKelvinOf(c));
     }
     CoefficientBox->setCurrentIndex(CoefficientBox->findData(*PpmPerKelvinOf(OpeningCoefficient)));
 
@@ -270,7 +270,8 @@ void TFormColourCode::BandCountBoxChange()
         const QSignalBlocker quiet(ToleranceBox);
         ToleranceBox->clear();
         for (const BandColour c : ToleranceBands(BandCount())) {
-            ToleranceBox->addItem(Text(BandColourName(c)) + QLatin1Char(' ') + Text(ToleranceText(c, Locale)),
+            ToleranceBox->addItem(QString::fromUtf8(BandColourName(c)) + QLatin1Char(' ') +
+                                      QString::fromUtf8(ToleranceText(c, Locale)),
                                   static_cast<int>(c));
         }
         const int kept = ToleranceBox->findData(static_cast<int>(chosen));
@@ -365,8 +366,8 @@ void TFormColourCode::ShowCode()
     const BandColour tolerance = Tolerance();
 
     if (milliohms) {
-        ValueLabel->setText(SymbolFontText(Text(FormatMilliohms(*milliohms, Locale)) + QLatin1Char(' ') +
-                                           Text(ToleranceText(tolerance, Locale))));
+        ValueLabel->setText(SymbolFontText(QString::fromUtf8(FormatMilliohms(*milliohms, Locale)) + QLatin1Char(' ') +
+                                           QString::fromUtf8(ToleranceText(tolerance, Locale))));
         const BandCode code =
             EncodeBandsExplained(*milliohms, BandCount(), TolerancePercentOf(tolerance), Coefficient());
         Drawing->SetBands(code.colours);
@@ -432,7 +433,8 @@ void TFormColourCode::OfferMainWindow(std::optional<std::int64_t> milliohms, Ban
         why = QStringLiteral("Type a value first.");
     } else if (tolerance != BandColour::Gold && tolerance != BandColour::Silver) {
         why = QStringLiteral("The main window's tolerances are gold (%1) and silver (%2).")
-                  .arg(Text(ToleranceText(BandColour::Gold, Locale)), Text(ToleranceText(BandColour::Silver, Locale)));
+                  .arg(QString::fromUtf8(ToleranceText(BandColour::Gold, Locale)),
+                       QString::fromUtf8(ToleranceText(BandColour::Silver, Locale)));
     } else {
         const BandCode code = EncodeBandsExplained(*milliohms, 4, TolerancePercentOf(tolerance));
         const std::optional<int> multiplier =

@@ -2,7 +2,6 @@
 
 #include "platform/ColourValue.h"
 #include "platform/Panel.h"
-#include "platform/QtText.h"
 
 #include <QString>
 
@@ -69,7 +68,8 @@ void TResistorDrawing::SetBands(std::span<const BandColour> colours)
         const int left = BandLefts[colours.size() - 3][i];
         band->setGeometry(QRect(QPoint(left, ResistorBandTop - DrawingTop), ResistorBandSize));
         band->setColor(FromColourValue(*fill));
-        band->setAccessibleName(QStringLiteral("Band %1: %2").arg(i + 1).arg(Text(BandColourName(colours[i]))));
+        band->setAccessibleName(
+            QStringLiteral("Band %1: %2").arg(i + 1).arg(QString::fromUtf8(BandColourName(colours[i]))));
     }
 }
 

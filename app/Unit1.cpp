@@ -13,7 +13,6 @@
 #include "platform/Label.h"
 #include "platform/LayoutFont.h"
 #include "platform/Panel.h"
-#include "platform/QtText.h"
 #include "platform/Shape.h"
 
 #include <QAction>
@@ -96,7 +95,8 @@ QColor CaptionColourOn(const QColor& fill)
 // selects.
 QString SpokenCellName(const ColumnLayout& column, std::size_t columnIndex, std::size_t index)
 {
-    QString name = QString::fromUtf8(column.spokenName) + QStringLiteral(": ") + QString::fromUtf8(column.colourNames[index]);
+    QString name =
+        QString::fromUtf8(column.spokenName) + QStringLiteral(": ") + QString::fromUtf8(column.colourNames[index]);
     const QString selects = columnIndex == ToleranceColumn
                                 ? QString::fromUtf8(ToleranceSuffix(static_cast<std::uint8_t>(index))).trimmed()
                                 : QString::fromUtf8(column.captions[index]).trimmed();
@@ -147,7 +147,8 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
             cell->SetAlignment(column.alignment);
             cell->SetFontColor(CaptionColourOn(cell->color()));
             cell->setAccessibleName(SpokenCellName(column, c, i));
-            cell->setToolTip(QString::fromUtf8(CellToolTip(static_cast<BandColumn>(c), static_cast<std::uint8_t>(i), selectable)));
+            cell->setToolTip(
+                QString::fromUtf8(CellToolTip(static_cast<BandColumn>(c), static_cast<std::uint8_t>(i), selectable)));
             if (selectable) {
                 cell->setCursor(Qt::PointingHandCursor);
                 cell->OnClick = [this](QObject* sender) { Panel1Click(sender); };
@@ -249,8 +250,10 @@ void TForm1::SelectBand(std::size_t column, std::uint8_t index)
     if (index < layout.colours.size()) {
         TPanel* band = BandPanels[column];
         band->setColor(FromColourValue(layout.colours[index]));
-        band->setAccessibleName(QString::fromUtf8(layout.spokenName) + QStringLiteral(" band: ") + QString::fromUtf8(layout.colourNames[index]));
-        band->setToolTip(QString::fromUtf8(CellToolTip(static_cast<BandColumn>(column), index, index < layout.selectable)));
+        band->setAccessibleName(QString::fromUtf8(layout.spokenName) + QStringLiteral(" band: ") +
+                                QString::fromUtf8(layout.colourNames[index]));
+        band->setToolTip(
+            QString::fromUtf8(CellToolTip(static_cast<BandColumn>(column), index, index < layout.selectable)));
     }
     Cells[column]->SetSelected(index);
     ShowValue();
