@@ -43,16 +43,16 @@ struct VersionField {
 };
 
 constexpr std::array<VersionField, VersionKeys.size()> VersionFields{{
-    {[](TAbout& d) { return d.Label1; }, "", "", false},                    // CompanyName
-    {[](TAbout& d) { return d.Label2; }, "", "", false},                    // ProductName
-    {[](TAbout& d) { return d.Label3; }, "", "", false},                    // FileDescription
-    {[](TAbout& d) { return d.Label4; }, "Version ", "", false},            // ProductVersion
-    {[](TAbout& d) { return d.Label4; }, " (Build ", ")", true},            // FileVersion
-    {[](TAbout& d) { return d.Label5; }, "", "", false},                    // LegalCopyright
-    {[](TAbout& d) { return d.Label6; }, "", "", false},                    // Comments
-    {[](TAbout& d) -> QLabel* { return d.URLLink1; }, "", "", false},       // InternalName
-    {[](TAbout& d) { return d.Label8; }, "", "", false},                    // OriginalFilename
-    {[](TAbout& d) { return d.Label9; }, "", "", false},                    // LegalTrademarks
+    {[](TAbout& d) { return d.Label1; }, "", "", false},               // CompanyName
+    {[](TAbout& d) { return d.Label2; }, "", "", false},               // ProductName
+    {[](TAbout& d) { return d.Label3; }, "", "", false},               // FileDescription
+    {[](TAbout& d) { return d.Label4; }, "Version ", "", false},       // ProductVersion
+    {[](TAbout& d) { return d.Label4; }, " (Build ", ")", true},       // FileVersion
+    {[](TAbout& d) { return d.Label5; }, "", "", false},               // LegalCopyright
+    {[](TAbout& d) { return d.Label6; }, "", "", false},               // Comments
+    {[](TAbout& d) -> QLabel* { return d.URLLink1; }, "", "", false},  // InternalName
+    {[](TAbout& d) { return d.Label8; }, "", "", false},               // OriginalFilename
+    {[](TAbout& d) { return d.Label9; }, "", "", false},               // LegalTrademarks
 }};
 
 // The icon is shown at this size, the size of a desktop's large icons.
@@ -63,8 +63,8 @@ constexpr int PathLineMargin = 10;
 std::filesystem::path ToPath(const QString& path)
 {
     const QByteArray utf8 = path.toUtf8();
-    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
-                                               static_cast<std::size_t>(utf8.size())));
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size())));
 }
 
 // The image of an .ico file nearest to the icon size (an exact match, else the
@@ -104,10 +104,7 @@ QPixmap IconPixmap(const std::vector<std::uint8_t>& iconFile)
 
 }  // namespace
 
-TAPropos::TAPropos(QObject* owner)
-    : QObject(owner)
-    , owner_(owner)
-    , createdDialog_(std::make_unique<TAbout>())
+TAPropos::TAPropos(QObject* owner) : QObject(owner), owner_(owner), createdDialog_(std::make_unique<TAbout>())
 {
     About = createdDialog_.get();
 }
@@ -178,7 +175,8 @@ void TAPropos::OpenDlg()
             const VersionField& field = VersionFields[index];
             if (const std::optional<std::string>& value = strings.values[index]) {
                 QLabel* control = field.control(*dialog);
-                const QString text = QString::fromUtf8(field.before) + QString::fromUtf8(*value) + QString::fromUtf8(field.after);
+                const QString text =
+                    QString::fromUtf8(field.before) + QString::fromUtf8(*value) + QString::fromUtf8(field.after);
                 control->setText(field.appends ? control->text() + text : text);
             }
         }
@@ -194,10 +192,9 @@ void TAPropos::OpenDlg()
 
     const std::filesystem::path described = ToPath(path);
     const LocaleFormat locale = DesktopLocale();
-    dialog->Label10->setText(QString::fromUtf8(DateTimeText(FileDateOf(described), locale) + " (" +
-                                      FormatByteSize(static_cast<double>(FileSizeOf(described)), FileSizeUnits,
-                                                     locale) +
-                                      ")"));
+    dialog->Label10->setText(
+        QString::fromUtf8(DateTimeText(FileDateOf(described), locale) + " (" +
+                          FormatByteSize(static_cast<double>(FileSizeOf(described)), FileSizeUnits, locale) + ")"));
 
     if (!dialog->isVisible()) {
         dialog->exec();

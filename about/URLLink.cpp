@@ -10,10 +10,7 @@ constexpr qsizetype MaxLinkLength = 255;
 
 }  // namespace
 
-TURLLink::TURLLink(QWidget* owner)
-    : TLabel(owner)
-    , SavedFont(font())
-    , SavedOnClick(OnClick)
+TURLLink::TURLLink(QWidget* owner) : TLabel(owner), SavedFont(font()), SavedOnClick(OnClick)
 {
     // The application's default font until the layout sets one.
     focusFont_.setResolveMask(QFont::AllPropertiesResolved);

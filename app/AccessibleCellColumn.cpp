@@ -5,7 +5,9 @@
 
 namespace varolis {
 
-AccessibleCellColumn::AccessibleCellColumn(CellColumn* column) : QAccessibleObject(column) {}
+AccessibleCellColumn::AccessibleCellColumn(CellColumn* column) : QAccessibleObject(column)
+{
+}
 
 CellColumn* AccessibleCellColumn::Column() const
 {

@@ -8,7 +8,9 @@
 
 namespace varolis {
 
-AccessibleCellWindow::AccessibleCellWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+AccessibleCellWindow::AccessibleCellWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window)
+{
+}
 
 std::vector<QObject*> AccessibleCellWindow::Children() const
 {

@@ -5,7 +5,9 @@
 
 namespace varolis {
 
-AccessiblePanel::AccessiblePanel(TPanel* panel) : QAccessibleWidget(panel) {}
+AccessiblePanel::AccessiblePanel(TPanel* panel) : QAccessibleWidget(panel)
+{
+}
 
 TPanel* AccessiblePanel::Panel() const
 {

@@ -8,7 +8,9 @@
 namespace varolis {
 
 CellColumn::CellColumn(const QString& name, bool digitKeys, QObject* window)
-    : QObject(window), name_(name), digitKeys_(digitKeys)
+    : QObject(window)
+    , name_(name)
+    , digitKeys_(digitKeys)
 {
 }
 

@@ -17,38 +17,36 @@ struct Meaning {
     std::optional<int> ppmPerKelvin;
 };
 constexpr std::array<Meaning, 14> Meanings{{
-    {0, {}, 250},     // black
-    {1, 100, 100},    // brown
-    {2, 200, 50},     // red
-    {3, 5, 15},       // orange
-    {4, 2, 25},       // yellow
-    {5, 50, 20},      // green
-    {6, 25, 10},      // blue
-    {7, 10, 5},       // violet
-    {8, 1, 1},        // grey
-    {9, {}, {}},      // white
-    {-1, 500, {}},    // gold
-    {-2, 1000, {}},   // silver
-    {-3, {}, {}},     // pink
-    {{}, 2000, {}},   // none: the 3-band code's ±20 %
+    {0, {}, 250},    // black
+    {1, 100, 100},   // brown
+    {2, 200, 50},    // red
+    {3, 5, 15},      // orange
+    {4, 2, 25},      // yellow
+    {5, 50, 20},     // green
+    {6, 25, 10},     // blue
+    {7, 10, 5},      // violet
+    {8, 1, 1},       // grey
+    {9, {}, {}},     // white
+    {-1, 500, {}},   // gold
+    {-2, 1000, {}},  // silver
+    {-3, {}, {}},    // pink
+    {{}, 2000, {}},  // none: the 3-band code's ±20 %
 }};
 
 constexpr Colour Pink = 0xB469FF;  // RGB 255, 105, 180
 
-constexpr std::array<BandColour, 10> Digits{BandColour::Black,  BandColour::Brown, BandColour::Red,
-                                            BandColour::Orange, BandColour::Yellow, BandColour::Green,
-                                            BandColour::Blue,   BandColour::Violet, BandColour::Grey,
-                                            BandColour::White};
+constexpr std::array<BandColour, 10> Digits{BandColour::Black,  BandColour::Brown, BandColour::Red,  BandColour::Orange,
+                                            BandColour::Yellow, BandColour::Green, BandColour::Blue, BandColour::Violet,
+                                            BandColour::Grey,   BandColour::White};
 constexpr std::array<BandColour, 13> Multipliers{
     BandColour::Pink,   BandColour::Silver, BandColour::Gold,   BandColour::Black, BandColour::Brown,
     BandColour::Red,    BandColour::Orange, BandColour::Yellow, BandColour::Green, BandColour::Blue,
     BandColour::Violet, BandColour::Grey,   BandColour::White};
 constexpr std::array<BandColour, 1> ThreeBandTolerances{BandColour::None};
-constexpr std::array<BandColour, 10> Tolerances{BandColour::Brown,  BandColour::Red,  BandColour::Orange,
-                                                BandColour::Yellow, BandColour::Green, BandColour::Blue,
-                                                BandColour::Violet, BandColour::Grey, BandColour::Gold,
-                                                BandColour::Silver};
-constexpr std::array<BandColour, 9> Coefficients{BandColour::Black,  BandColour::Brown, BandColour::Red,
+constexpr std::array<BandColour, 10> Tolerances{
+    BandColour::Brown, BandColour::Red,    BandColour::Orange, BandColour::Yellow, BandColour::Green,
+    BandColour::Blue,  BandColour::Violet, BandColour::Grey,   BandColour::Gold,   BandColour::Silver};
+constexpr std::array<BandColour, 9> Coefficients{BandColour::Black,  BandColour::Brown,  BandColour::Red,
                                                  BandColour::Orange, BandColour::Yellow, BandColour::Green,
                                                  BandColour::Blue,   BandColour::Violet, BandColour::Grey};
 
@@ -134,11 +132,16 @@ std::string_view BandColourName(BandColour c)
         return BandColourNames[index];
     }
     switch (c) {
-    case BandColour::Gold: return ToleranceColourNames[0];
-    case BandColour::Silver: return ToleranceColourNames[1];
-    case BandColour::Pink: return "pink";
-    case BandColour::None: return "none";
-    default: return {};
+    case BandColour::Gold:
+        return ToleranceColourNames[0];
+    case BandColour::Silver:
+        return ToleranceColourNames[1];
+    case BandColour::Pink:
+        return "pink";
+    case BandColour::None:
+        return "none";
+    default:
+        return {};
     }
 }
 
@@ -149,10 +152,14 @@ std::optional<Colour> BandColourValue(BandColour c)
         return BandColours[index];
     }
     switch (c) {
-    case BandColour::Gold: return ToleranceColours[0];
-    case BandColour::Silver: return ToleranceColours[1];
-    case BandColour::Pink: return Pink;
-    default: return std::nullopt;
+    case BandColour::Gold:
+        return ToleranceColours[0];
+    case BandColour::Silver:
+        return ToleranceColours[1];
+    case BandColour::Pink:
+        return Pink;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -186,9 +193,14 @@ std::optional<int> PpmPerKelvinOf(BandColour c)
 std::span<const BandColour> ToleranceBands(int bandCount)
 {
     switch (bandCount) {
-    case 3: return ThreeBandTolerances;
-    case 4: case 5: case 6: return Tolerances;
-    default: return {};
+    case 3:
+        return ThreeBandTolerances;
+    case 4:
+    case 5:
+    case 6:
+        return Tolerances;
+    default:
+        return {};
     }
 }
 
@@ -205,9 +217,12 @@ std::span<const BandColour> MultiplierBands()
 BandColour DefaultTolerance(int bandCount)
 {
     switch (bandCount) {
-    case 3: return BandColour::None;
-    case 4: return BandColour::Gold;
-    default: return BandColour::Brown;
+    case 3:
+        return BandColour::None;
+    case 4:
+        return BandColour::Gold;
+    default:
+        return BandColour::Brown;
     }
 }
 

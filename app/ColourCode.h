@@ -26,7 +26,20 @@ namespace varolis {
 // Black .. White in the order of the digits they stand for, then the colours
 // that are no digit; None is the missing tolerance band of a 3-band code.
 enum class BandColour : std::uint8_t {
-    Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Gold, Silver, Pink, None
+    Black,
+    Brown,
+    Red,
+    Orange,
+    Yellow,
+    Green,
+    Blue,
+    Violet,
+    Grey,
+    White,
+    Gold,
+    Silver,
+    Pink,
+    None
 };
 
 // "black" … "white", "gold", "silver", "pink", "none": the names of
@@ -38,7 +51,7 @@ std::optional<Colour> BandColourValue(BandColour c);
 
 // What a band of that colour means in each place; nothing where it has no meaning.
 std::optional<int> DigitOf(BandColour c);
-std::optional<int> MultiplierExponentOf(BandColour c);  // in ohms: pink -3 … white 9
+std::optional<int> MultiplierExponentOf(BandColour c);   // in ohms: pink -3 … white 9
 std::optional<double> TolerancePercentOf(BandColour c);  // None gives 20
 std::optional<int> PpmPerKelvinOf(BandColour c);
 
@@ -75,13 +88,13 @@ std::optional<DecodedBands> DecodeBands(std::span<const BandColour> bands);
 // Why a value has no code of the asked kind.
 enum class CodeRefusal : std::uint8_t {
     None,
-    BandCount,       // not 3 to 6 bands
-    NotPositive,     // 0 or less: the first band would be black
-    TooManyDigits,   // more significant digits than the code carries
-    TooSmall,        // would need a multiplier below pink (×0.001)
-    TooLarge,        // would need a multiplier above white (×10^9)
-    Tolerance,       // no tolerance colour of that value for that many bands
-    Coefficient,     // missing on 6 bands, or given for fewer, or without colour
+    BandCount,      // not 3 to 6 bands
+    NotPositive,    // 0 or less: the first band would be black
+    TooManyDigits,  // more significant digits than the code carries
+    TooSmall,       // would need a multiplier below pink (×0.001)
+    TooLarge,       // would need a multiplier above white (×10^9)
+    Tolerance,      // no tolerance colour of that value for that many bands
+    Coefficient,    // missing on 6 bands, or given for fewer, or without colour
 };
 
 struct BandCode {

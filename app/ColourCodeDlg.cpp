@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSizePolicy>
 #include <QSignalBlocker>
+#include <QSizePolicy>
 #include <QStringList>
 
 #include <string>
@@ -63,9 +63,12 @@ QString EntryText(std::int64_t milliohms, const LocaleFormat& locale)
 QString RefusalText(const MilliohmsReading& reading)
 {
     switch (reading.refusal) {
-    case MilliohmsRefusal::None: return {};
-    case MilliohmsRefusal::Empty: return QStringLiteral("Type a value, for example 4k7, 4.7 k\u03A9 or 470R.");
-    case MilliohmsRefusal::Negative: return QStringLiteral("A resistance is never negative.");
+    case MilliohmsRefusal::None:
+        return {};
+    case MilliohmsRefusal::Empty:
+        return QStringLiteral("Type a value, for example 4k7, 4.7 k\u03A9 or 470R.");
+    case MilliohmsRefusal::Negative:
+        return QStringLiteral("A resistance is never negative.");
     case MilliohmsRefusal::NotANumber:
         return QStringLiteral("This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 k\u03A9.");
     case MilliohmsRefusal::NotAMultiplier:
@@ -77,7 +80,8 @@ QString RefusalText(const MilliohmsReading& reading)
         return QStringLiteral("Use one decimal mark only: 4.7k or 4k7, not both.");
     case MilliohmsRefusal::FinerThanMilliohm:
         return QStringLiteral("Values go to the milliohm (0.001 \u03A9) and no finer.");
-    case MilliohmsRefusal::TooLarge: return QStringLiteral("This value is too large.");
+    case MilliohmsRefusal::TooLarge:
+        return QStringLiteral("This value is too large.");
     }
     return {};
 }
@@ -85,7 +89,8 @@ QString RefusalText(const MilliohmsReading& reading)
 QString CodeRefusalText(CodeRefusal refusal, const QString& value, int bandCount)
 {
     switch (refusal) {
-    case CodeRefusal::NotPositive: return QStringLiteral("%1 has no colour code.").arg(value);
+    case CodeRefusal::NotPositive:
+        return QStringLiteral("%1 has no colour code.").arg(value);
     case CodeRefusal::TooManyDigits:
         return QStringLiteral("%1 has more significant digits than a %2-band code carries.").arg(value).arg(bandCount);
     case CodeRefusal::TooSmall:
@@ -96,7 +101,8 @@ QString CodeRefusalText(CodeRefusal refusal, const QString& value, int bandCount
         return QStringLiteral("%1 is too large for a %2-band code: its largest multiplier is white (\u00D710\u2079).")
             .arg(value)
             .arg(bandCount);
-    default: return QStringLiteral("%1 has no %2-band code with these choices.").arg(value).arg(bandCount);
+    default:
+        return QStringLiteral("%1 has no %2-band code with these choices.").arg(value).arg(bandCount);
     }
 }
 
@@ -123,8 +129,8 @@ QString ColourNames(const std::vector<BandColour>& colours)
 // close, nothing else.
 TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Locale(locale)
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , Locale(locale)
 {
     setObjectName(QStringLiteral("FormColourCode"));
     setWindowTitle(QStringLiteral("Colour code finder"));

@@ -9,19 +9,18 @@ namespace {
 
 constexpr std::string_view ProgramName = "varolis";
 
-constexpr std::string_view HelpText =
-    "Usage: varolis [--help | --version]\n"
-    "\n"
-    "Reads four-band resistor colour codes. Click a colour in each column of the\n"
-    "window: the band is painted on the resistor and its value and tolerance are\n"
-    "written above it. The \"About \" link describes the installed program.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     print this help and exit\n"
-    "      --version  print the program's version and exit\n"
-    "\n"
-    "Without an option the program opens its window; it needs a display\n"
-    "(DISPLAY or WAYLAND_DISPLAY).\n";
+constexpr std::string_view HelpText = "Usage: varolis [--help | --version]\n"
+                                      "\n"
+                                      "Reads four-band resistor colour codes. Click a colour in each column of the\n"
+                                      "window: the band is painted on the resistor and its value and tolerance are\n"
+                                      "written above it. The \"About \" link describes the installed program.\n"
+                                      "\n"
+                                      "Options:\n"
+                                      "  -h, --help     print this help and exit\n"
+                                      "      --version  print the program's version and exit\n"
+                                      "\n"
+                                      "Without an option the program opens its window; it needs a display\n"
+                                      "(DISPLAY or WAYLAND_DISPLAY).\n";
 
 bool IsSet(const char* value)
 {

@@ -17,9 +17,9 @@ namespace varolis {
 // The variables that tell whether a display can be reached; a null or empty
 // value counts as unset.
 struct DisplayEnvironment {
-    const char* display = nullptr;          // DISPLAY (X11)
-    const char* waylandDisplay = nullptr;   // WAYLAND_DISPLAY
-    const char* qtPlatform = nullptr;       // QT_QPA_PLATFORM: a chosen platform may need no display
+    const char* display = nullptr;         // DISPLAY (X11)
+    const char* waylandDisplay = nullptr;  // WAYLAND_DISPLAY
+    const char* qtPlatform = nullptr;      // QT_QPA_PLATFORM: a chosen platform may need no display
 };
 
 // The process's own environment.

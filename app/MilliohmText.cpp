@@ -57,11 +57,18 @@ std::string_view WithoutUnit(std::string_view text)
 int MultiplierExponent(char c)
 {
     switch (c) {
-    case 'R': case 'r': return 0;
-    case 'k': case 'K': return 3;
-    case 'M': return 6;
-    case 'G': return 9;
-    default: return -1;
+    case 'R':
+    case 'r':
+        return 0;
+    case 'k':
+    case 'K':
+        return 3;
+    case 'M':
+        return 6;
+    case 'G':
+        return 9;
+    default:
+        return -1;
     }
 }
 
@@ -126,12 +133,12 @@ MilliohmsReading ReadMilliohms(std::string_view text)
     }
     const std::string_view number = Trimmed(WithoutUnit(text));
 
-    std::string digits;                 // every digit, whole part first
+    std::string digits;                             // every digit, whole part first
     std::size_t fractionStart = std::string::npos;  // position in digits after the decimal mark
-    bool separatorSeen = false;         // '.' or ','
-    int exponent = 0;                   // of the multiplier letter, in ohms
+    bool separatorSeen = false;                     // '.' or ','
+    int exponent = 0;                               // of the multiplier letter, in ohms
     bool letterSeen = false;
-    bool blankSeen = false;             // only a final letter may follow blanks ("4.7 k")
+    bool blankSeen = false;  // only a final letter may follow blanks ("4.7 k")
     for (const char c : number) {
         if (c >= '0' && c <= '9') {
             if (blankSeen) {
@@ -176,8 +183,7 @@ MilliohmsReading ReadMilliohms(std::string_view text)
 std::optional<std::int64_t> ParseMilliohms(std::string_view text)
 {
     const MilliohmsReading reading = ReadMilliohms(text);
-    return reading.refusal == MilliohmsRefusal::None ? std::optional<std::int64_t>(reading.milliohms)
-                                                     : std::nullopt;
+    return reading.refusal == MilliohmsRefusal::None ? std::optional<std::int64_t>(reading.milliohms) : std::nullopt;
 }
 
 std::string FormatMilliohms(std::int64_t milliohms, const LocaleFormat& locale)

@@ -15,15 +15,15 @@ namespace varolis {
 
 // Why a text is no resistance.
 enum class MilliohmsRefusal : std::uint8_t {
-    None,              // read
-    Empty,             // nothing but blanks
-    Negative,          // a leading minus sign
-    NotANumber,        // no digit, or a character out of place
-    NotAMultiplier,    // a letter other than R r k K M G ("1m5")
-    TwoMultipliers,    // two of those letters
-    TwoDecimalMarks,   // two decimal separators, or a separator and a letter inside the digits
-    FinerThanMilliohm, // a value that is not a whole number of milliohms
-    TooLarge,          // past the 64-bit range
+    None,               // read
+    Empty,              // nothing but blanks
+    Negative,           // a leading minus sign
+    NotANumber,         // no digit, or a character out of place
+    NotAMultiplier,     // a letter other than R r k K M G ("1m5")
+    TwoMultipliers,     // two of those letters
+    TwoDecimalMarks,    // two decimal separators, or a separator and a letter inside the digits
+    FinerThanMilliohm,  // a value that is not a whole number of milliohms
+    TooLarge,           // past the 64-bit range
 };
 
 struct MilliohmsReading {

@@ -59,8 +59,7 @@ void TResistorDrawing::SetBands(std::span<const BandColour> colours)
     const bool drawn = colours.size() >= 3 && colours.size() <= Bands.size();
     for (std::size_t i = 0; i < Bands.size(); ++i) {
         TPanel* band = Bands[i];
-        const std::optional<Colour> fill =
-            drawn && i < colours.size() ? BandColourValue(colours[i]) : std::nullopt;
+        const std::optional<Colour> fill = drawn && i < colours.size() ? BandColourValue(colours[i]) : std::nullopt;
         band->setVisible(fill.has_value());
         if (!fill) {
             continue;

@@ -29,10 +29,10 @@ struct ShapeLayout {
 
 // Painted in this order: each covers the ones before it.
 inline constexpr std::array<ShapeLayout, 4> ResistorShapes{{
-    {"Shape3", {5, 60, 26, 26}, TShape::Form::Circle, 0xC0C0C0},      // left end disc
-    {"Shape2", {275, 60, 26, 26}, TShape::Form::Circle, 0xC0C0C0},    // right end disc
-    {"Shape6", {15, 70, 276, 6}, TShape::Form::Rectangle, 0x000000},  // lead wire
-    {"Shape1", {55, 50, 201, 46}, TShape::Form::Rectangle, 11200255}, // body
+    {"Shape3", {5, 60, 26, 26}, TShape::Form::Circle, 0xC0C0C0},       // left end disc
+    {"Shape2", {275, 60, 26, 26}, TShape::Form::Circle, 0xC0C0C0},     // right end disc
+    {"Shape6", {15, 70, 276, 6}, TShape::Form::Rectangle, 0x000000},   // lead wire
+    {"Shape1", {55, 50, 201, 46}, TShape::Form::Rectangle, 11200255},  // body
 }};
 
 // Adds the shapes of ResistorShapes to the window, in their order, raised by

@@ -51,8 +51,7 @@ std::string ValueInOhms(const ResistorBands& bands)
     // Fixed notation of any double (at most 309 digits) fits in the buffer.
     std::array<char, 320> buffer{};
     const char* end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), OhmsOf(bands), std::chars_format::fixed, 0)
-            .ptr;
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), OhmsOf(bands), std::chars_format::fixed, 0).ptr;
     return std::string(static_cast<const char*>(buffer.data()), end);
 }
 

@@ -40,29 +40,29 @@ constexpr int ClientHeight = 323;
 constexpr QPoint DesignedPosition{320, 117};
 
 constexpr std::array<std::string_view, 10> DigitCaptions{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-constexpr std::array<std::string_view, 10> MultiplierCaptions{
-    " x 1", " x 10", " x 100", " x 1k", " x 10k", " x 100k", "x 1M", "x 10M", "", ""};
+constexpr std::array<std::string_view, 10> MultiplierCaptions{" x 1",    " x 10", " x 100", " x 1k", " x 10k",
+                                                              " x 100k", "x 1M",  "x 10M",  "",      ""};
 constexpr std::array<std::string_view, 2> ToleranceCaptions{"Or", "Ag"};
 
 struct ColumnLayout {
-    std::string_view spokenName;    // for screen readers: "First digit: red, 2"
-    const char* bandName;           // the band on the body
+    std::string_view spokenName;  // for screen readers: "First digit: red, 2"
+    const char* bandName;         // the band on the body
     int bandLeft;
-    int firstCell;                  // number of the cell panel of index 0
+    int firstCell;  // number of the cell panel of index 0
     int cellLeft;
     int cellWidth;
     Qt::Alignment alignment;
     std::span<const std::string_view> captions;
     std::span<const Colour> colours;
     std::span<const std::string_view> colourNames;
-    std::uint8_t selectable;        // cells 0 .. selectable - 1 can be clicked
-    bool digitKeys;                 // the keys 0..9 select the cell of that index
+    std::uint8_t selectable;  // cells 0 .. selectable - 1 can be clicked
+    bool digitKeys;           // the keys 0..9 select the cell of that index
 };
 
 const std::array<ColumnLayout, 4> Columns{{
     {"First digit", "Panel33", 75, 1, 75, 21, Qt::AlignHCenter, DigitCaptions, BandColours, BandColourNames, 10, true},
-    {"Second digit", "Panel34", 110, 11, 110, 21, Qt::AlignHCenter, DigitCaptions, BandColours, BandColourNames,
-     10, true},
+    {"Second digit", "Panel34", 110, 11, 110, 21, Qt::AlignHCenter, DigitCaptions, BandColours, BandColourNames, 10,
+     true},
     // Grey and white complete the code on screen; the user cannot select them.
     {"Multiplier", "Panel35", 145, 21, 145, 56, Qt::AlignLeft, MultiplierCaptions, BandColours, BandColourNames, 8,
      true},
@@ -112,8 +112,8 @@ QString SpokenCellName(const ColumnLayout& column, std::size_t columnIndex, std:
 // system menu, minimise and close, and nothing else.
 TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAction)
     : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Locale(locale)
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , Locale(locale)
 {
     InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
@@ -131,7 +131,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
         band->setObjectName(QString::fromLatin1(column.bandName));
         band->setGeometry(QRect(QPoint(column.bandLeft, ResistorBandTop), ResistorBandSize));
         band->setColor(FromColourValue(BandColours[1]));  // laid out brown; FormCreate paints the selection
-        BandPanels[c] = band;  // FormCreate names it by its colour
+        BandPanels[c] = band;                             // FormCreate names it by its colour
 
         Cells[c] = new CellColumn(QString::fromUtf8(column.spokenName), column.digitKeys, this);
         for (std::size_t i = 0; i < column.colours.size(); ++i) {
@@ -302,8 +302,7 @@ void TForm1::FindColours()
 
 void TForm1::ShowBands(const ResistorBands& bands)
 {
-    const std::array<std::uint8_t, 4> indices{bands.FirstDigit, bands.SecondDigit, bands.Multiplier,
-                                              bands.Tolerance};
+    const std::array<std::uint8_t, 4> indices{bands.FirstDigit, bands.SecondDigit, bands.Multiplier, bands.Tolerance};
     for (std::size_t c = 0; c < Cells.size(); ++c) {
         Cells[c]->Press(indices[c]);
     }
@@ -352,8 +351,8 @@ void TForm1::keyPressEvent(QKeyEvent* event)
 
 bool TForm1::focusNextPrevChild(bool next)
 {
-    const std::array<QWidget*, 5> stops{Cells[0]->SelectedCell(), Cells[1]->SelectedCell(),
-                                        Cells[2]->SelectedCell(), Cells[3]->SelectedCell(), Label7};
+    const std::array<QWidget*, 5> stops{Cells[0]->SelectedCell(), Cells[1]->SelectedCell(), Cells[2]->SelectedCell(),
+                                        Cells[3]->SelectedCell(), Label7};
     const QWidget* focused = focusWidget();
     const CellColumn* column = CellColumn::Of(focused);
     std::size_t current = stops.size();

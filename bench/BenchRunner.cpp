@@ -40,8 +40,8 @@ constexpr Target Targets[] = {
     {"startup-texts-rss", "Start-up to first paint, peak RSS: main window / same texts in plain labels", "x", 1.05},
     {"startup-bare-time", "Start-up to first paint, wall time: main window / bare window", "x", 1.30},
     {"startup-bare-rss", "Start-up to first paint, peak RSS: main window / bare window", "x", 0.0},
-    {"startup-update-bare-time", "Start-up to first paint, wall time: main window, updates built in / bare window",
-     "x", 1.45},
+    {"startup-update-bare-time", "Start-up to first paint, wall time: main window, updates built in / bare window", "x",
+     1.45},
     {"startup-update-bare-rss", "Start-up to first paint, peak RSS: main window, updates built in / bare window", "x",
      0.0},
     {"about-texts-time", "About box on own binary, wall time: About box / same texts in plain labels", "x", 1.10},
@@ -80,7 +80,8 @@ using Runs = std::vector<std::pair<ProcessRun, ProcessRun>>;
 
 // Medians and smallest ratios of the pairs' wall times and peak RSS, stored
 // as `<prefix>-time` and `<prefix>-rss`.
-void Store(const Runs& runs, const std::string& prefix, const std::string& floor, std::map<std::string, Result>& results)
+void Store(const Runs& runs, const std::string& prefix, const std::string& floor,
+           std::map<std::string, Result>& results)
 {
     std::vector<std::pair<double, double>> times, peaks;
     for (const auto& [measured, base] : runs) {
@@ -126,8 +127,13 @@ void CompareDownloadMemory(std::map<std::string, Result>& results)
 {
     const std::string size = std::to_string(DownloadMiB);
     Store(RunPairs<ProcessRun>(
-              ProcessPairs, [&] { return Checked({BENCH_DOWNLOAD, "rss", size}); },
-              [&] { return Checked({BENCH_DOWNLOAD, "rss", "0"}); }),
+              ProcessPairs,
+              [&] {
+                  return Checked({BENCH_DOWNLOAD, "rss", size});
+              },
+              [&] {
+                  return Checked({BENCH_DOWNLOAD, "rss", "0"});
+              }),
           "download-memory", "no transfer", results);
     results["download-rss"] = results["download-memory-rss"];
 }
@@ -213,7 +219,10 @@ int main()
                                   : ratio   ? "<= " + Format("%.2f", target.limit) + "x"
                                             : "< " + Format("%.0f ms", target.limit);
         std::printf("| %s | %s | %s | %s | %s |\n", target.what, value.c_str(), limit.c_str(),
-                    !targeted ? "-" : pass ? "PASS" : "FAIL", result.detail.c_str());
+                    !targeted ? "-"
+                    : pass    ? "PASS"
+                              : "FAIL",
+                    result.detail.c_str());
     }
     std::printf("\n%d of %d targets met.\n", passed, targets);
     std::filesystem::remove_all(runtimeFolder);

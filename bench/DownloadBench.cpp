@@ -167,8 +167,7 @@ int main(int argc, char** argv)
     const auto download = [&] {
         Download transfer(cancelled);
         const ProgressRow progress(transfer, *status.Row(), DesktopLocale());
-        whole = transfer.DownloadToFile(url, target) && whole &&
-                QFileInfo(target).size() == static_cast<qint64>(size);
+        whole = transfer.DownloadToFile(url, target) && whole && QFileInfo(target).size() == static_cast<qint64>(size);
     };
     if (rssRun) {
         if (size > 0) {
@@ -178,11 +177,10 @@ int main(int argc, char** argv)
     }
 
     const auto measured = [&] { return Seconds(download); };
-    const auto qtPairs = RunPairs<double>(Pairs, measured, [&] {
-        return Seconds([&] { whole = QtFloor(url, target) && whole; });
-    });
-    const auto curlPairs = RunPairs<double>(
-        Pairs, measured, [&] { return CurlWithSync(server.Url(), target.toStdString(), whole); });
+    const auto qtPairs =
+        RunPairs<double>(Pairs, measured, [&] { return Seconds([&] { whole = QtFloor(url, target) && whole; }); });
+    const auto curlPairs =
+        RunPairs<double>(Pairs, measured, [&] { return CurlWithSync(server.Url(), target.toStdString(), whole); });
 
     // The last gap runs from the last turn to the return of the call: it
     // holds the end of the transfer and the commit of the file (its data
@@ -223,7 +221,7 @@ int main(int argc, char** argv)
     PrintResult("download-curl", MedianRatio(curlPairs), Detail(curlPairs, "curl -o, then fsync"));
     PrintResult("responsiveness", longestCpuGap,
                 "CPU time of the GUI thread; wall time " + Format("%.1f ms", longestBeforeEnd) +
-                    " while blocks arrive, " + Format("%.1f ms", longestEnd) + " at the end (commit of the file), worst of " +
-                    std::to_string(ResponsivenessRuns) + " transfers");
+                    " while blocks arrive, " + Format("%.1f ms", longestEnd) +
+                    " at the end (commit of the file), worst of " + std::to_string(ResponsivenessRuns) + " transfers");
     return 0;
 }

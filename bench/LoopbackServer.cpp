@@ -72,8 +72,9 @@ std::string LoopbackServer::Url() const
 
 void LoopbackServer::Serve()
 {
-    const std::string headers = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                                std::to_string(size_) + "\r\nConnection: close\r\n\r\n";
+    const std::string headers =
+        "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " + std::to_string(size_) +
+        "\r\nConnection: close\r\n\r\n";
     while (!stopping_) {
         const int connection = accept(listener_, nullptr, nullptr);
         if (connection < 0) {

@@ -30,9 +30,14 @@ std::string GenerateManifest(std::string& lastProgram)
     std::string text = "<?xml version=\"1.0\"?>\r\n<TERVANE>\r\n";
     for (int index = 1; text.size() < ManifestBytes; ++index) {
         lastProgram = ProgramName(index);
-        text += "  <PROGRAM NAME=\"" + lastProgram + "\">\r\n"
-                "    <VERSION>1.0.0." + std::to_string(index) + "</VERSION>\r\n"
-                "    <FILENAME>http://www.tervane.example/" + lastProgram + ".exe</FILENAME>\r\n"
+        text += "  <PROGRAM NAME=\"" + lastProgram +
+                "\">\r\n"
+                "    <VERSION>1.0.0." +
+                std::to_string(index) +
+                "</VERSION>\r\n"
+                "    <FILENAME>http://www.tervane.example/" +
+                lastProgram +
+                ".exe</FILENAME>\r\n"
                 "    <DATETIME>17/12/2026 10:00</DATETIME>\r\n"
                 "  </PROGRAM>\r\n";
     }

@@ -36,8 +36,8 @@ int main(int argc, char** argv)
         if (!(fields >> tag >> x >> y >> w >> h >> pixels >> bold >> alignment >> family >> text) || tag != "text") {
             continue;
         }
-        auto* label = new QLabel(QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray::fromStdString(text))),
-                                 &window);
+        auto* label =
+            new QLabel(QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray::fromStdString(text))), &window);
         label->setGeometry(x, y, w, h);
         label->setAlignment(Qt::Alignment(alignment));
         QFont font(QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray::fromStdString(family))));

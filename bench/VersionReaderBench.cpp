@@ -31,7 +31,7 @@ constexpr int CallsPerRun = 200;
 
 // A value for each of the ten keys, in the order of VersionKeys.
 const std::array<std::string, varolis::VersionKeys.size()> TenValues = {
-    "Tervane",    "Varolis",    "Colour codes",        "1.0",         "1.0.0.2",
+    "Tervane",          "Varolis",    "Colour codes",        "1.0",         "1.0.0.2",
     "(C) 2026 Tervane", "Four bands", "www.tervane.example", "Varolis.exe", "Varolis is a trademark"};
 
 std::uint32_t Word(const Bytes& bytes, std::size_t offset, std::size_t width)
@@ -117,7 +117,8 @@ int main()
             }
         });
     };
-    const auto pairs = RunPairs<double>(Pairs, [&] { return run(large); }, [&] { return run(small); });
+    const auto pairs = RunPairs<double>(
+        Pairs, [&] { return run(large); }, [&] { return run(small); });
     const std::uint64_t largeSize = fs::file_size(large);
     std::error_code ignored;
     fs::remove_all(folder, ignored);

@@ -136,7 +136,8 @@ std::string FormatByteSize(double count, const UnitTable& units, const LocaleFor
         return WholeCountFixedPoint(static_cast<std::uint64_t>(count), unit, decimals, locale.decimalSeparator) +=
                units[static_cast<std::size_t>(unit)];
     }
-    return FixedPoint(count / DivisorOf(unit), decimals, locale.decimalSeparator) += units[static_cast<std::size_t>(unit)];
+    return FixedPoint(count / DivisorOf(unit), decimals, locale.decimalSeparator) +=
+           units[static_cast<std::size_t>(unit)];
 }
 
 }  // namespace varolis

@@ -4,7 +4,9 @@
 
 namespace varolis {
 
-AccessibleLabel::AccessibleLabel(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+AccessibleLabel::AccessibleLabel(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText)
+{
+}
 
 TLabel* AccessibleLabel::Label() const
 {

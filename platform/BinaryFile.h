@@ -23,8 +23,8 @@ struct FileRange {
 class BinaryFile {
 public:
     // Both must outlive the BinaryFile.
-    explicit BinaryFile(const RegularFile& file) : file_(&file), size_(file.Size()) {}
-    explicit BinaryFile(std::span<const std::uint8_t> bytes) : bytes_(bytes), size_(bytes.size()) {}
+    explicit BinaryFile(const RegularFile& file) : file_(&file), size_(file.Size()) { }
+    explicit BinaryFile(std::span<const std::uint8_t> bytes) : bytes_(bytes), size_(bytes.size()) { }
 
     std::uint64_t Size() const { return size_; }
 

@@ -42,7 +42,8 @@ std::optional<DirectoryEntry> FindDirectoryEntry(const std::filesystem::path& pa
     }
     DirectoryEntry entry;
     entry.size = static_cast<std::int64_t>(buffer.st_size);
-    entry.lastWrite = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    entry.lastWrite = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                       local.tm_hour,        local.tm_min,     local.tm_sec};
     return entry;
 }
 

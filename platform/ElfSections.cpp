@@ -26,8 +26,7 @@ constexpr Layout Layout64 = {64, 0x28, 8, 0x3A, 0x3C, 0x3E, 64, 24, 32, 8};
 std::optional<FileRange> FindElfSection(BinaryFile& file, std::string_view name)
 {
     const auto ident = file.Read(0, IdentSize);
-    if (!ident || (*ident)[0] != 0x7F ||
-        (*ident)[1] != 'E' || (*ident)[2] != 'L' || (*ident)[3] != 'F') {
+    if (!ident || (*ident)[0] != 0x7F || (*ident)[1] != 'E' || (*ident)[2] != 'L' || (*ident)[3] != 'F') {
         return std::nullopt;
     }
     const std::uint8_t elfClass = (*ident)[4];

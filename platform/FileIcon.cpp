@@ -10,10 +10,10 @@ namespace varolis {
 
 namespace {
 
-constexpr std::size_t IconDirSize = 6;         // reserved, type (1 = icon), count
-constexpr std::size_t GroupEntrySize = 14;     // RT_GROUP_ICON entry: ends with the image's resource name
-constexpr std::size_t FileEntrySize = 16;      // .ico entry: ends with the image's offset in the file
-constexpr std::size_t SharedEntrySize = 12;    // width .. byte count, the same in both
+constexpr std::size_t IconDirSize = 6;       // reserved, type (1 = icon), count
+constexpr std::size_t GroupEntrySize = 14;   // RT_GROUP_ICON entry: ends with the image's resource name
+constexpr std::size_t FileEntrySize = 16;    // .ico entry: ends with the image's offset in the file
+constexpr std::size_t SharedEntrySize = 12;  // width .. byte count, the same in both
 constexpr std::uint64_t MaxIconFile = std::uint64_t{16} << 20;
 constexpr std::uint64_t IconType = 1;
 constexpr std::size_t MaxImages = 256;  // more than any icon carries; bounds the lookups of a hostile group
@@ -114,4 +114,3 @@ std::optional<std::vector<std::uint8_t>> ExtractFirstIcon(const std::filesystem:
 }
 
 }  // namespace varolis
-

@@ -8,7 +8,9 @@
 
 namespace varolis {
 
-TLabel::TLabel(QWidget* owner) : QLabel(owner) {}
+TLabel::TLabel(QWidget* owner) : QLabel(owner)
+{
+}
 
 void TLabel::mousePressEvent(QMouseEvent* event)
 {
@@ -26,8 +28,8 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void TLabel::keyPressEvent(QKeyEvent* event)
 {
-    const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-                           event->key() == Qt::Key_Enter;
+    const bool activates =
+        event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (activates && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && OnClick) {
         event->accept();
         OnClick(this);

@@ -15,8 +15,8 @@ public:
     // True when this release completes a click on the control.
     bool Release(const QMouseEvent& event, const QWidget& control)
     {
-        const bool click = pressed_ && event.button() == Qt::LeftButton &&
-                           control.rect().contains(event.position().toPoint());
+        const bool click =
+            pressed_ && event.button() == Qt::LeftButton && control.rect().contains(event.position().toPoint());
         pressed_ = false;
         return click;
     }

@@ -10,7 +10,9 @@
 
 namespace varolis {
 
-TPanel::TPanel(QWidget* owner) : QWidget(owner) {}
+TPanel::TPanel(QWidget* owner) : QWidget(owner)
+{
+}
 
 void TPanel::setCaption(const QString& caption)
 {

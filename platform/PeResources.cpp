@@ -21,7 +21,9 @@ constexpr int DirectoryLevels = 3;  // type, name, language
 }  // namespace
 
 PeResources::PeResources(BinaryFile& file, std::vector<Section> sections, std::uint32_t directoryRva)
-    : file_(&file), sections_(std::move(sections)), directoryRva_(directoryRva)
+    : file_(&file)
+    , sections_(std::move(sections))
+    , directoryRva_(directoryRva)
 {
 }
 
@@ -51,7 +53,8 @@ std::optional<PeResources> PeResources::Open(BinaryFile& file)
     const std::size_t countOffset = magic == Pe32Magic ? 92 : 108;
     const std::size_t directoriesOffset = countOffset + 4;
     const std::size_t resourceEntry = directoriesOffset + ResourceDirectoryIndex * 8;
-    if (UnsignedAt(*optional, countOffset, 4) <= ResourceDirectoryIndex || !Within(resourceEntry, 8, optional->size())) {
+    if (UnsignedAt(*optional, countOffset, 4) <= ResourceDirectoryIndex ||
+        !Within(resourceEntry, 8, optional->size())) {
         return std::nullopt;
     }
     const auto directoryRva = static_cast<std::uint32_t>(UnsignedAt(*optional, resourceEntry, 4));

@@ -6,7 +6,9 @@
 
 namespace varolis {
 
-TShape::TShape(QWidget* owner) : QWidget(owner) {}
+TShape::TShape(QWidget* owner) : QWidget(owner)
+{
+}
 
 void TShape::setColor(const QColor& color)
 {

@@ -35,7 +35,10 @@ std::optional<std::vector<std::uint8_t>> ReadBlock(BinaryFile& file, std::uint64
     return range ? file.Read(range->offset, std::min(range->size, limit)) : std::nullopt;
 }
 
-constexpr std::size_t AlignedTo4(std::size_t offset) { return (offset + 3) & ~std::size_t{3}; }
+constexpr std::size_t AlignedTo4(std::size_t offset)
+{
+    return (offset + 3) & ~std::size_t{3};
+}
 
 // One node of the block: its header, its name, its value and its children, all
 // in bytes from the start of the block; `end` is within the parent's bounds.

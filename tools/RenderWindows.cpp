@@ -68,8 +68,10 @@ std::unique_ptr<QWidget> MainWindowFromTheKeyboard()
 {
     auto form = std::make_unique<TForm1>();
     const std::array<QKeyCombination, 10> keys{
-        Qt::Key_4, Qt::Key_Tab, Qt::Key_7, Qt::Key_Tab, Qt::Key_2, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Space,
-        Qt::SHIFT | Qt::Key_Tab, Qt::Key_Down,
+        Qt::Key_4,    Qt::Key_Tab,   Qt::Key_7,
+        Qt::Key_Tab,  Qt::Key_2,     Qt::Key_Tab,
+        Qt::Key_Down, Qt::Key_Space, Qt::SHIFT | Qt::Key_Tab,
+        Qt::Key_Down,
     };
     for (const QKeyCombination key : keys) {
         QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());

@@ -21,8 +21,8 @@ namespace {
 
 // The option of each version key, in the order of varolis::VersionKeys.
 constexpr std::array<std::string_view, varolis::VersionKeys.size()> KeyOptions = {
-    "--company",   "--product-name",  "--description",       "--product-version", "--file-version",
-    "--copyright", "--comments",      "--internal-name",     "--original-filename", "--trademarks",
+    "--company",   "--product-name", "--description",   "--product-version",   "--file-version",
+    "--copyright", "--comments",     "--internal-name", "--original-filename", "--trademarks",
 };
 
 int Fail(const std::string& reason)
@@ -57,7 +57,8 @@ int main(int argc, char** argv)
     }
     for (const auto& given : options) {
         const std::string& option = given.first;
-        const bool known = option == "--output" || std::find(KeyOptions.begin(), KeyOptions.end(), option) != KeyOptions.end();
+        const bool known =
+            option == "--output" || std::find(KeyOptions.begin(), KeyOptions.end(), option) != KeyOptions.end();
         if (!known) {
             return Fail("unknown option " + option);
         }

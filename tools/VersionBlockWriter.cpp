@@ -150,8 +150,9 @@ std::optional<std::vector<std::uint8_t>> WriteVersionBlock(const VersionBlockCon
         children.push_back(Node(u"VarFileInfo", TextType, {}, 0,
                                 {Node(u"Translation", BinaryType, translation, translation.size(), {})}));
     }
-    const std::vector<std::uint8_t> fixed =
-        contents.fileVersion ? FixedFileInfo(*contents.fileVersion, contents.productVersion) : std::vector<std::uint8_t>{};
+    const std::vector<std::uint8_t> fixed = contents.fileVersion
+                                                ? FixedFileInfo(*contents.fileVersion, contents.productVersion)
+                                                : std::vector<std::uint8_t>{};
     return Node(u"VS_VERSION_INFO", BinaryType, fixed, fixed.size(), children);
 }
 

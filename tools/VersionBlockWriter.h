@@ -20,18 +20,18 @@ using VersionNumbers = std::array<std::uint16_t, 4>;
 struct VersionBlockContents {
     struct String {
         std::string key;
-        std::string value;        // UTF-8
-        bool terminated = true;   // store the value with its NUL, counted in its length
+        std::string value;       // UTF-8
+        bool terminated = true;  // store the value with its NUL, counted in its length
     };
     struct StringTable {
-        std::string name;         // language and code page as eight hex digits, e.g. "040C04E4"
+        std::string name;  // language and code page as eight hex digits, e.g. "040C04E4"
         std::vector<String> strings;
     };
 
-    std::optional<VersionNumbers> fileVersion = VersionNumbers{};     // nullopt: no fixed file information
+    std::optional<VersionNumbers> fileVersion = VersionNumbers{};  // nullopt: no fixed file information
     VersionNumbers productVersion{};
     std::vector<StringTable> stringTables;
-    std::optional<std::vector<std::uint8_t>> translation;           // Translation's bytes; nullopt: no VarFileInfo
+    std::optional<std::vector<std::uint8_t>> translation;  // Translation's bytes; nullopt: no VarFileInfo
 };
 
 // The Translation value of a list of (language, code page) pairs.

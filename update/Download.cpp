@@ -45,10 +45,7 @@ constexpr char StoppedSending[] = "the server stopped sending";
 // The desktop's proxy settings, for this manager only (no application-wide change).
 class SystemProxyFactory : public QNetworkProxyFactory {
 public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override
-    {
-        return systemProxyForQuery(query);
-    }
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override { return systemProxyForQuery(query); }
 };
 
 // Ends a request on every path out of a transfer, exceptions included.
@@ -168,7 +165,7 @@ WaitEnd AwaitReply(QNetworkReply& reply, Ready ready, std::chrono::milliseconds 
 // block could wait forever once the cap falls in the middle of one.
 class BlockStage {
 public:
-    explicit BlockStage(QNetworkReply& reply) : reply_(reply) {}
+    explicit BlockStage(QNetworkReply& reply) : reply_(reply) { }
 
     // A whole block is staged, or the body has ended and what is left is staged.
     bool Ready()
@@ -253,7 +250,9 @@ bool CommitHandlingEvents(QSaveFile& file)
 
 }  // namespace
 
-Download::Download(const bool& cancelled, QObject* parent) : QObject(parent), cancelled_(cancelled) {}
+Download::Download(const bool& cancelled, QObject* parent) : QObject(parent), cancelled_(cancelled)
+{
+}
 
 void Download::SetStallTimeout(std::chrono::milliseconds timeout)
 {
@@ -405,7 +404,8 @@ bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxB
             return true;
         if (!stage.Ready())
             emit AwaitingData();
-        switch (AwaitReply(*reply, [&stage] { return stage.Ready(); }, stallTimeout_, &cancelled_)) {
+        switch (AwaitReply(
+            *reply, [&stage] { return stage.Ready(); }, stallTimeout_, &cancelled_)) {
         case WaitEnd::Ready:
             break;
         case WaitEnd::Stalled:

@@ -81,8 +81,8 @@ QString WithReason(const QString& line, const QString& step, const QString& reas
 }  // namespace
 
 TFormInternetUpdate::TFormInternetUpdate(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ListView1(new QTreeWidget(this))
     , Button1(new QPushButton(this))
     , Timer1(new QTimer(this))

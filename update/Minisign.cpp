@@ -160,8 +160,7 @@ MinisignHash MinisignPrehash(std::span<const std::uint8_t> bytes)
     return hasher.Final();
 }
 
-bool VerifyMinisignSignature(const MinisignSignature& signature, const MinisignPublicKey& key,
-                             const MinisignHash& hash)
+bool VerifyMinisignSignature(const MinisignSignature& signature, const MinisignPublicKey& key, const MinisignHash& hash)
 {
     EnsureSodium();
     return crypto_sign_verify_detached(signature.signature.data(), hash.data(), hash.size(), key.key.data()) == 0;

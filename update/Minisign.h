@@ -18,7 +18,7 @@
 namespace varolis {
 
 using MinisignKeyId = std::array<std::uint8_t, 8>;
-using MinisignHash = std::array<std::uint8_t, 64>;       // BLAKE2b-512 of the signed bytes
+using MinisignHash = std::array<std::uint8_t, 64>;  // BLAKE2b-512 of the signed bytes
 using Ed25519Signature = std::array<std::uint8_t, 64>;
 
 // Signature algorithms: "ED" signs the BLAKE2b-512 prehash; the legacy "Ed"

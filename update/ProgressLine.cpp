@@ -7,7 +7,9 @@
 
 namespace varolis {
 
-ProgressLine::ProgressLine(LocaleFormat locale) : locale_(std::move(locale)) {}
+ProgressLine::ProgressLine(LocaleFormat locale) : locale_(std::move(locale))
+{
+}
 
 const std::string& ProgressLine::Text(std::int64_t received, std::int32_t announced)
 {

@@ -9,7 +9,8 @@
 namespace varolis {
 
 ProgressRow::ProgressRow(const Download& transfer, QTreeWidgetItem& row, const LocaleFormat& locale)
-    : row_(row), line_(locale)
+    : row_(row)
+    , line_(locale)
 {
     QTreeWidget* list = row.treeWidget();
     if (list != nullptr && list->viewport()->updatesEnabled()) {

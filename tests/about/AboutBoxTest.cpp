@@ -19,15 +19,15 @@
 #include "update/InternetUpdateDlg.h"
 #include "update/UpdateSettings.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QApplication>
-#include <QPalette>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -61,7 +61,7 @@ constexpr std::uint32_t RtGroupIcon = 14;
 constexpr std::uint32_t RtVersion = 16;
 
 // The nine fields that OpenDlg clears and fills from the version strings.
-const char* const VersionFieldNames[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
+const char* const VersionFieldNames[] = {"Label1", "Label2",   "Label3", "Label4", "Label5",
                                          "Label6", "URLLink1", "Label8", "Label9"};
 
 QString FieldText(const char* name)
@@ -84,8 +84,7 @@ Bytes PngBytes(int size, QColor colour)
 std::vector<test::PeResource> IconResources()
 {
     const std::vector<test::IconImage> images{{16, 1, PngBytes(16, Qt::red)}, {32, 2, PngBytes(32, Qt::green)}};
-    return {{RtIcon, 1, images[0].bytes}, {RtIcon, 2, images[1].bytes},
-            {RtGroupIcon, 1, test::MakeGroupIcon(images)}};
+    return {{RtIcon, 1, images[0].bytes}, {RtIcon, 2, images[1].bytes}, {RtGroupIcon, 1, test::MakeGroupIcon(images)}};
 }
 
 struct VersionKeyValue {
@@ -118,7 +117,7 @@ Bytes PeWithVersion(const VersionBlockContents& contents)
 // The ten keys with values that tell them apart, in the order of VersionKeys.
 const std::vector<VersionKeyValue> AllStrings = [] {
     const std::array<std::string, VersionKeys.size()> values = {
-        "Tervane",    "Varolis",    "Colour codes",        "1.0",         "1.0.0.2",
+        "Tervane",          "Varolis",    "Colour codes",        "1.0",         "1.0.0.2",
         "(C) 2026 Tervane", "Four bands", "www.tervane.example", "Varolis.exe", "Varolis is a trademark"};
     std::vector<VersionKeyValue> strings;
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -148,7 +147,8 @@ protected:
     static Bytes WaveFile()
     {
         const std::string header = "RIFF\x2c\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00\x40\x1f\x00\x00"
-                                   "\x40\x1f\x00\x00\x01\x00\x08\x00" "data\x08\x00\x00\x00";
+                                   "\x40\x1f\x00\x00\x01\x00\x08\x00"
+                                   "data\x08\x00\x00\x00";
         Bytes bytes(header.begin(), header.end());
         bytes.insert(bytes.end(), 8, 0x80);
         return bytes;
@@ -238,8 +238,9 @@ TEST_F(AboutBoxTest, DescribesOurOwnProgram)
         EXPECT_EQ(dialog.Image1->pixmap().size(), QSize(32, 32));
 
         const LocaleFormat locale = DesktopLocale();
-        EXPECT_EQ(dialog.Label10->text(), QString::fromUtf8(DateTimeText(March5th2004At140708, locale) + " (" +
-                                               std::to_string(mebibytes) + locale.decimalSeparator + "00 Mo)"));
+        EXPECT_EQ(dialog.Label10->text(),
+                  QString::fromUtf8(DateTimeText(March5th2004At140708, locale) + " (" + std::to_string(mebibytes) +
+                                    locale.decimalSeparator + "00 Mo)"));
 
         // The link is as wide as the host's text and opens the maker's site.
         EXPECT_EQ(dialog.URLLink1->width(), dialog.URLLink1->sizeHint().width());
@@ -343,8 +344,7 @@ TEST_F(AboutBoxTest, IsAFixedSizeBoxWithACloseBoxCentredOnTheScreen)
         const Qt::WindowFlags flags = dialog.windowFlags();
         EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint) || flags.testFlag(Qt::WindowMaximizeButtonHint));
-        const QPoint offCentre =
-            dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
+        const QPoint offCentre = dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y();
     }));
 }

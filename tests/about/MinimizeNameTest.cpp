@@ -79,8 +79,8 @@ TEST(MinimizeName, StopsAtTheFirstStepThatFits)
 
 TEST(MinimizeName, EndsOnPathsMadeOfSeparatorsAndEllipses)
 {
-    const std::string_view paths[] = {R"(\\\\\\\\name)", R"(C:\...\...\...\name)", "//server/share/x/name",
-                                      R"(.../...\name)", R"(C:\)", "C:"};
+    const std::string_view paths[] = {
+        R"(\\\\\\\\name)", R"(C:\...\...\...\name)", "//server/share/x/name", R"(.../...\name)", R"(C:\)", "C:"};
     for (std::string_view path : paths) {
         const std::string shortened = MinimizeName(path, 0, CharacterCount);
         const std::size_t nameStart = path.find_last_of("\\/");

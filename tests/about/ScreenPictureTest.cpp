@@ -15,8 +15,8 @@ namespace {
 
 // Every bitmap of the windows that has a drawing for dense screens.
 const char* const DensePictures[] = {
-    ":/about/banner.png",           ":/about/logo.png",           ":/update/status-under-way.png",
-    ":/update/status-done.png",     ":/update/status-failed.png", ":/update/update-window.png",
+    ":/about/banner.png",       ":/about/logo.png",           ":/update/status-under-way.png",
+    ":/update/status-done.png", ":/update/status-failed.png", ":/update/update-window.png",
 };
 
 TEST(ScreenPictureTest, DenseScreensGetTheLargerDrawingAtTheSameLayoutSize)

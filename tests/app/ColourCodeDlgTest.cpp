@@ -180,10 +180,9 @@ TEST_F(ColourCodeDlgTest, TolerancesFollowTheBandCountAndCoefficientsSixBands)
 
     Choose("BandCountBox", "4 bands");
     EXPECT_EQ(Items("ToleranceBox"),
-              (std::vector<std::string>{"brown \u00B11%", "red \u00B12%", "orange \u00B10,05%",
-                                        "yellow \u00B10,02%", "green \u00B10,5%", "blue \u00B10,25%",
-                                        "violet \u00B10,1%", "grey \u00B10,01%", "gold \u00B15%",
-                                        "silver \u00B110%"}));
+              (std::vector<std::string>{"brown \u00B11%", "red \u00B12%", "orange \u00B10,05%", "yellow \u00B10,02%",
+                                        "green \u00B10,5%", "blue \u00B10,25%", "violet \u00B10,1%", "grey \u00B10,01%",
+                                        "gold \u00B15%", "silver \u00B110%"}));
     EXPECT_EQ(Current("ToleranceBox"), "gold \u00B15%");
 
     // A chosen tolerance stays when the new count has it.
@@ -260,9 +259,9 @@ TEST_F(ColourCodeDlgTest, ReadsTheValueFromTheColoursChosen)
     EXPECT_EQ(Items("Band1Box").front(), "brown");
     EXPECT_EQ(Items("Band1Box").size(), 9u);
     EXPECT_EQ(Items("Band2Box").front(), "black");
-    EXPECT_EQ(Items("MultiplierBox"), (std::vector<std::string>{"pink", "silver", "gold", "black", "brown", "red",
-                                                                "orange", "yellow", "green", "blue", "violet",
-                                                                "grey", "white"}));
+    EXPECT_EQ(Items("MultiplierBox"),
+              (std::vector<std::string>{"pink", "silver", "gold", "black", "brown", "red", "orange", "yellow", "green",
+                                        "blue", "violet", "grey", "white"}));
 
     Choose("Band1Box", "yellow");
     EXPECT_EQ(LabelText("ColoursLabel"), "Choose a colour for each band.");
@@ -390,9 +389,8 @@ TEST_F(ColourCodeDlgTest, WorksFromTheKeyboard)
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Edit()->setFocus();
-    const char* const order[] = {"BandCountBox",  "Band1Box",    "Band2Box",
-                                 "MultiplierBox", "ToleranceBox", "ShowInMainWindowButton",
-                                 "CloseButton",   "ValueEdit"};
+    const char* const order[] = {"BandCountBox",           "Band1Box",    "Band2Box", "MultiplierBox", "ToleranceBox",
+                                 "ShowInMainWindowButton", "CloseButton", "ValueEdit"};
     for (const char* name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(Str(QApplication::focusWidget()->objectName()), name);

@@ -44,16 +44,16 @@ TEST(ColourCodeTest, CodesDecodeToTheirValueAndEncodeBack)
         {{White, White, White}, 99'000'000'000'000, 20, {}, true},
         // 4 bands.
         {{Yellow, Violet, Red, Gold}, 4'700'000, 5, {}, true},
-        {{Yellow, Violet, Gold, Gold}, 4'700, 5, {}, true},       // 4.7 Ω
-        {{Brown, Black, Silver, Silver}, 100, 10, {}, false},     // 0.1 Ω
-        {{Brown, Black, Gold, Brown}, 1'000, 1, {}, false},       // 1 Ω
-        {{Brown, Black, Pink, Gold}, 10, 5, {}, true},            // 10 mΩ, the smallest
+        {{Yellow, Violet, Gold, Gold}, 4'700, 5, {}, true},    // 4.7 Ω
+        {{Brown, Black, Silver, Silver}, 100, 10, {}, false},  // 0.1 Ω
+        {{Brown, Black, Gold, Brown}, 1'000, 1, {}, false},    // 1 Ω
+        {{Brown, Black, Pink, Gold}, 10, 5, {}, true},         // 10 mΩ, the smallest
         {{Red, Red, Black, Red}, 22'000, 2, {}, false},
         {{Brown, Black, Grey, Gold}, 1'000'000'000'000, 5, {}, true},        // 1 GΩ
         {{Brown, Black, White, Silver}, 10'000'000'000'000, 10, {}, false},  // 10 GΩ
         {{Grey, Red, Blue, Orange}, 82'000'000'000, 0.05, {}, false},
         // 5 bands: three digits.
-        {{Brown, Black, Black, Pink, Brown}, 100, 1, {}, true},   // 0.1 Ω
+        {{Brown, Black, Black, Pink, Brown}, 100, 1, {}, true},  // 0.1 Ω
         {{Brown, Black, Black, Gold, Green}, 10'000, 0.5, {}, false},
         {{Yellow, Violet, Green, Brown, Brown}, 4'750'000, 1, {}, true},  // a third digit
         {{Red, Red, Black, Black, Blue}, 220'000, 0.25, {}, false},
@@ -106,19 +106,19 @@ TEST(ColourCodeTest, ValuesWithoutACodeOfThatKindAreRefusedWithTheReason)
         {4'750'000, 4, {}, {}, CodeRefusal::TooManyDigits},
         {4'750'000, 3, {}, {}, CodeRefusal::TooManyDigits},
         {4'753'000, 5, {}, {}, CodeRefusal::TooManyDigits},
-        {1, 4, {}, {}, CodeRefusal::TooSmall},       // 1 mΩ would be brown black ×0.0001
-        {10, 5, {}, {}, CodeRefusal::TooSmall},      // 10 mΩ needs ×0.0001 with three digits
-        {100'000'000'000'000, 4, {}, {}, CodeRefusal::TooLarge},  // 100 GΩ
+        {1, 4, {}, {}, CodeRefusal::TooSmall},                      // 1 mΩ would be brown black ×0.0001
+        {10, 5, {}, {}, CodeRefusal::TooSmall},                     // 10 mΩ needs ×0.0001 with three digits
+        {100'000'000'000'000, 4, {}, {}, CodeRefusal::TooLarge},    // 100 GΩ
         {1'000'000'000'000'000, 5, {}, {}, CodeRefusal::TooLarge},  // 1 TΩ
         {999'000'000'000'000, 4, {}, {}, CodeRefusal::TooManyDigits},
-        {4'700'000, 4, 20.0, {}, CodeRefusal::Tolerance},   // ±20 % is the 3-band code's only
+        {4'700'000, 4, 20.0, {}, CodeRefusal::Tolerance},  // ±20 % is the 3-band code's only
         {4'700'000, 3, 5.0, {}, CodeRefusal::Tolerance},
         {4'700'000, 5, 3.0, {}, CodeRefusal::Tolerance},
         {4'700'000, 4, 5.0 + 1e-6, {}, CodeRefusal::Tolerance},
         {4'700'000, 4, std::nan(""), {}, CodeRefusal::Tolerance},
-        {4'700'000, 6, 1.0, {}, CodeRefusal::Coefficient},  // required on 6 bands
-        {4'700'000, 6, 1.0, 30, CodeRefusal::Coefficient},  // no colour
-        {4'700'000, 5, 1.0, 100, CodeRefusal::Coefficient}, // only 6 bands carry one
+        {4'700'000, 6, 1.0, {}, CodeRefusal::Coefficient},   // required on 6 bands
+        {4'700'000, 6, 1.0, 30, CodeRefusal::Coefficient},   // no colour
+        {4'700'000, 5, 1.0, 100, CodeRefusal::Coefficient},  // only 6 bands carry one
         {4'700'000, 3, {}, 100, CodeRefusal::Coefficient},
     };
     for (const Row& row : rows) {
@@ -136,10 +136,10 @@ TEST(ColourCodeTest, ColoursWithoutMeaningInTheirPlaceDoNotDecode)
         {},
         {Brown, Black},
         {Brown, Black, Black, Black, Brown, Brown, Brown},
-        {Black, Brown, Red, Gold},           // the first band is never black
+        {Black, Brown, Red, Gold},  // the first band is never black
         {Black, Brown, Red},
         {Black, Black, Black, Black, Brown},
-        {Gold, Black, Red, Gold},            // no digit
+        {Gold, Black, Red, Gold},  // no digit
         {Brown, Pink, Red, Gold},
         {Brown, Black, None, Gold},          // no multiplier
         {Brown, Black, Black, Gold, White},  // white is no tolerance
@@ -188,8 +188,8 @@ TEST(ColourCodeTest, EveryDecodableCodeEncodesBackToItself)
 
 TEST(ColourCodeTest, NamesAgreeWithTheMainWindowsTables)
 {
-    const char* names[] = {"black", "brown", "red",  "orange", "yellow", "green",  "blue",
-                           "violet", "grey", "white", "gold", "silver", "pink", "none"};
+    const char* names[] = {"black",  "brown", "red",   "orange", "yellow", "green", "blue",
+                           "violet", "grey",  "white", "gold",   "silver", "pink",  "none"};
     for (int i = 0; i <= static_cast<int>(None); ++i) {
         EXPECT_EQ(BandColourName(static_cast<BandColour>(i)), names[i]);
     }
@@ -225,9 +225,18 @@ TEST(ColourCodeTest, ToleranceTextsFollowTheLocaleAndTheMainWindow)
         const char* text;
     };
     const Row rows[] = {
-        {Brown, "\u00B11%"},     {Red, "\u00B12%"},     {Orange, "\u00B10,05%"}, {Yellow, "\u00B10,02%"},
-        {Green, "\u00B10,5%"},   {Blue, "\u00B10,25%"}, {Violet, "\u00B10,1%"},  {Grey, "\u00B10,01%"},
-        {Gold, "\u00B15%"},      {Silver, "\u00B110%"}, {None, "\u00B120%"},     {White, ""},
+        {Brown, "\u00B11%"},
+        {Red, "\u00B12%"},
+        {Orange, "\u00B10,05%"},
+        {Yellow, "\u00B10,02%"},
+        {Green, "\u00B10,5%"},
+        {Blue, "\u00B10,25%"},
+        {Violet, "\u00B10,1%"},
+        {Grey, "\u00B10,01%"},
+        {Gold, "\u00B15%"},
+        {Silver, "\u00B110%"},
+        {None, "\u00B120%"},
+        {White, ""},
         {Pink, ""},
     };
     for (const Row& row : rows) {

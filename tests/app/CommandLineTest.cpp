@@ -89,10 +89,8 @@ TEST(CommandLineTest, WithoutADisplayOneLineAndStatusOne)
         DisplayEnvironment environment;
         bool opensWindow;
     } cases[] = {
-        {{nullptr, nullptr, nullptr}, false},
-        {{"", "", ""}, false},
-        {{":13", nullptr, nullptr}, true},
-        {{nullptr, "wayland-0", nullptr}, true},
+        {{nullptr, nullptr, nullptr}, false},    {{"", "", ""}, false},
+        {{":13", nullptr, nullptr}, true},       {{nullptr, "wayland-0", nullptr}, true},
         {{nullptr, nullptr, "offscreen"}, true},  // a platform that needs no display
     };
     for (const auto& row : cases) {

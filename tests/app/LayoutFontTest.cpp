@@ -18,7 +18,7 @@ TEST(LayoutFont, NamesTheFirstInstalledFaceOfItsListAsItsOnlyFamily)
         bool bold;
     };
     const Row rows[] = {
-        {"MS Sans Serif", 11, false}, {"Arial", 13, false},        {"Symbol", 32, true},
+        {"MS Sans Serif", 11, false}, {"Arial", 13, false},           {"Symbol", 32, true},
         {"Trebuchet MS", 19, true},   {"Haettenschweiler", 48, true},
     };
     for (const Row& row : rows) {

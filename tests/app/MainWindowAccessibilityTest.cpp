@@ -32,8 +32,10 @@ TEST_F(MainWindowAccessibilityTest, ColumnsAreGroupsOfRadioButtons)
         int cells;
         int selectable;
         int selected;  // at start
-    } columns[] = {{"First digit", 1, 10, 10, 1}, {"Second digit", 11, 10, 10, 0},
-                   {"Multiplier", 21, 10, 8, 0}, {"Tolerance", 31, 2, 2, 0}};
+    } columns[] = {{"First digit", 1, 10, 10, 1},
+                   {"Second digit", 11, 10, 10, 0},
+                   {"Multiplier", 21, 10, 8, 0},
+                   {"Tolerance", 31, 2, 2, 0}};
     int groupsFound = 0;
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface* child = window->child(i);
@@ -60,8 +62,7 @@ TEST_F(MainWindowAccessibilityTest, ColumnsAreGroupsOfRadioButtons)
             EXPECT_EQ(bool(state.checked), index == column.selected) << index;
             EXPECT_EQ(bool(state.disabled), index >= column.selectable) << index;
             const QStringList actions = cell->actionInterface()->actionNames();
-            EXPECT_EQ(actions.contains(QAccessibleActionInterface::pressAction()), index < column.selectable)
-                << index;
+            EXPECT_EQ(actions.contains(QAccessibleActionInterface::pressAction()), index < column.selectable) << index;
         }
         EXPECT_TRUE(child->rect().contains(child->child(0)->rect()));
     }
@@ -126,11 +127,16 @@ TEST_F(MainWindowAccessibilityTest, ToolTipsNameEveryColourAndFollowTheBands)
         const char* name;
         const char* tip;
     } rows[] = {
-        {"Panel2", "Brown \u2014 1"},          {"Panel20", "White \u2014 9"},
-        {"Panel25", "Yellow \u2014 \u00D710 k"}, {"Panel29", "Grey \u2014 not used here"},
-        {"Panel30", "White \u2014 not used here"}, {"Panel31", "Gold \u2014 \u00B15 %"},
-        {"Panel32", "Silver \u2014 \u00B110 %"},  {"Panel33", "Brown \u2014 1"},
-        {"Panel35", "Black \u2014 \u00D71"},     {"Panel36", "Gold \u2014 \u00B15 %"},
+        {"Panel2", "Brown \u2014 1"},
+        {"Panel20", "White \u2014 9"},
+        {"Panel25", "Yellow \u2014 \u00D710 k"},
+        {"Panel29", "Grey \u2014 not used here"},
+        {"Panel30", "White \u2014 not used here"},
+        {"Panel31", "Gold \u2014 \u00B15 %"},
+        {"Panel32", "Silver \u2014 \u00B110 %"},
+        {"Panel33", "Brown \u2014 1"},
+        {"Panel35", "Black \u2014 \u00D71"},
+        {"Panel36", "Gold \u2014 \u00B15 %"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(Find(row.name)->toolTip(), Utf8(row.tip)) << row.name;

@@ -29,9 +29,9 @@ Screen Shown(const QWidget& window)
     Screen screen;
     for (const TPanel* panel : window.findChildren<TPanel*>(QString(), Qt::FindDirectChildrenOnly)) {
         screen[panel->objectName().toStdString()] = {
-            panel->caption().toStdString(),        panel->color().name().toStdString(),
-            panel->marked() ? "marked" : "",       panel->accessibleName().toStdString(),
-            panel->toolTip().toStdString(),        panel->SpokenCaption().toStdString(),
+            panel->caption().toStdString(),  panel->color().name().toStdString(),
+            panel->marked() ? "marked" : "", panel->accessibleName().toStdString(),
+            panel->toolTip().toStdString(),  panel->SpokenCaption().toStdString(),
         };
     }
     return screen;

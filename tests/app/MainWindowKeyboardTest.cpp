@@ -71,10 +71,14 @@ TEST_F(MainWindowKeyboardTest, TabVisitsEachColumnAtItsSelectedCellThenTheLinkAn
         QKeyCombination key;
         const char* focused;
     } steps[] = {
-        {Qt::Key_Tab, "Label7"},          {Qt::Key_Tab, "Panel5"},
-        {Qt::Key_Tab, "Panel18"},         {Qt::Key_Tab, "Panel23"},
-        {Qt::SHIFT | Qt::Key_Tab, "Panel18"}, {Qt::SHIFT | Qt::Key_Backtab, "Panel5"},
-        {Qt::SHIFT | Qt::Key_Tab, "Label7"},  {Qt::SHIFT | Qt::Key_Tab, "Panel32"},
+        {Qt::Key_Tab, "Label7"},
+        {Qt::Key_Tab, "Panel5"},
+        {Qt::Key_Tab, "Panel18"},
+        {Qt::Key_Tab, "Panel23"},
+        {Qt::SHIFT | Qt::Key_Tab, "Panel18"},
+        {Qt::SHIFT | Qt::Key_Backtab, "Panel5"},
+        {Qt::SHIFT | Qt::Key_Tab, "Label7"},
+        {Qt::SHIFT | Qt::Key_Tab, "Panel32"},
     };
     for (const auto& step : steps) {
         Keys({step.key});
@@ -90,9 +94,8 @@ TEST_F(MainWindowKeyboardTest, ArrowsMoveTheFocusOverSelectableCellsOnly)
         Qt::Key key;
         const char* focused;
     } steps[] = {
-        {Qt::Key_Up, "Panel21"},   // stays at the top
-        {Qt::Key_Down, "Panel22"}, {Qt::Key_End, "Panel28"},
-        {Qt::Key_Down, "Panel28"}, // grey and white are skipped
+        {Qt::Key_Up, "Panel21"},                                                          // stays at the top
+        {Qt::Key_Down, "Panel22"}, {Qt::Key_End, "Panel28"},  {Qt::Key_Down, "Panel28"},  // grey and white are skipped
         {Qt::Key_Up, "Panel27"},   {Qt::Key_Home, "Panel21"},
     };
     for (const auto& step : steps) {
@@ -127,7 +130,7 @@ TEST_F(MainWindowKeyboardTest, SpaceAndEnterSelectAsAClickDoes)
 TEST_F(MainWindowKeyboardTest, DigitsSelectInTheDigitAndMultiplierColumns)
 {
     const struct {
-        int tabs;       // from the first column
+        int tabs;  // from the first column
         Qt::Key digit;
         const char* value;
         const char* focused;
@@ -138,7 +141,7 @@ TEST_F(MainWindowKeyboardTest, DigitsSelectInTheDigitAndMultiplierColumns)
         {2, Qt::Key_7, "990 MW \u00B15%", "Panel28"},
         {2, Qt::Key_8, "990 MW \u00B15%", "Panel28"},  // grey cannot be selected
         {2, Qt::Key_3, "99 kW \u00B15%", "Panel24"},
-        {3, Qt::Key_1, "99 kW \u00B15%", "Panel31"},   // tolerance has no digit keys
+        {3, Qt::Key_1, "99 kW \u00B15%", "Panel31"},  // tolerance has no digit keys
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.focused);

@@ -94,9 +94,8 @@ TEST_F(MainWindowTest, StartsAtTenOhmsWithBrownBlackBlackGold)
 TEST_F(MainWindowTest, CellsFollowTheColourCode)
 {
     // The colour code as red, green, blue, black .. white, then gold and silver.
-    const QColor codeColours[] = {{0, 0, 0},     {128, 0, 0},   {255, 0, 0},     {255, 128, 0},
-                                  {255, 255, 0}, {0, 128, 0},   {0, 0, 255},     {128, 0, 128},
-                                  {128, 128, 128}, {255, 255, 255}};
+    const QColor codeColours[] = {{0, 0, 0},   {128, 0, 0}, {255, 0, 0},   {255, 128, 0},   {255, 255, 0},
+                                  {0, 128, 0}, {0, 0, 255}, {128, 0, 128}, {128, 128, 128}, {255, 255, 255}};
     struct Column {
         int firstPanel;
         int left;
@@ -107,7 +106,10 @@ TEST_F(MainWindowTest, CellsFollowTheColourCode)
     const Column columns[] = {
         {1, 75, 21, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, Qt::AlignHCenter},
         {11, 110, 21, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, Qt::AlignHCenter},
-        {21, 145, 56, {" x 1", " x 10", " x 100", " x 1k", " x 10k", " x 100k", "x 1M", "x 10M", "", ""},
+        {21,
+         145,
+         56,
+         {" x 1", " x 10", " x 100", " x 1k", " x 10k", " x 100k", "x 1M", "x 10M", "", ""},
          Qt::AlignLeft},
     };
     for (const Column& column : columns) {
@@ -238,10 +240,18 @@ TEST_F(MainWindowTest, ControlsWithoutSelectionChangeNothing)
         const char* name;
         std::optional<QPoint> at;
     } controls[] = {
-        {"Panel29", {}}, {"Panel30", {}}, {"Panel33", {}}, {"Panel34", {}}, {"Panel35", {}}, {"Panel36", {}},
+        {"Panel29", {}},
+        {"Panel30", {}},
+        {"Panel33", {}},
+        {"Panel34", {}},
+        {"Panel35", {}},
+        {"Panel36", {}},
         {"Panel38", {}},
         // Where each part of the drawing shows: body, right and left discs, wire.
-        {"Shape1", QPoint(5, 5)}, {"Shape2", QPoint(23, 3)}, {"Shape3", QPoint(3, 3)}, {"Shape6", QPoint(25, 2)},
+        {"Shape1", QPoint(5, 5)},
+        {"Shape2", QPoint(23, 3)},
+        {"Shape3", QPoint(3, 3)},
+        {"Shape6", QPoint(25, 2)},
     };
     for (const auto& control : controls) {
         SCOPED_TRACE(control.name);
@@ -299,9 +309,12 @@ TEST_F(MainWindowTest, CellsHaveSpokenNames)
         const char* name;
         const char* spoken;
     } rows[] = {
-        {"Panel3", "First digit: red, 2"},      {"Panel20", "Second digit: white, 9"},
-        {"Panel25", "Multiplier: yellow, x 10k"}, {"Panel27", "Multiplier: blue, x 1M"},
-        {"Panel29", "Multiplier: grey"},        {"Panel31", "Tolerance: gold, \u00B15%"},
+        {"Panel3", "First digit: red, 2"},
+        {"Panel20", "Second digit: white, 9"},
+        {"Panel25", "Multiplier: yellow, x 10k"},
+        {"Panel27", "Multiplier: blue, x 1M"},
+        {"Panel29", "Multiplier: grey"},
+        {"Panel31", "Tolerance: gold, \u00B15%"},
         {"Panel32", "Tolerance: silver, \u00B110%"},
     };
     for (const auto& row : rows) {
@@ -312,7 +325,7 @@ TEST_F(MainWindowTest, CellsHaveSpokenNames)
 
 class PointDecimalWindowTest : public MainWindowTest {
 protected:
-    PointDecimalWindowTest() : MainWindowTest(LocaleFormat{}) {}
+    PointDecimalWindowTest() : MainWindowTest(LocaleFormat{}) { }
 };
 
 TEST_F(PointDecimalWindowTest, ValueUsesThePointSeparator)

@@ -49,7 +49,7 @@ TEST(MilliohmTextTest, ReadsResistancesAsPeopleWriteThem)
         {"  4k7\t ", 4'700'000},
         {"0", 0},
         {"0.001", 1},
-        {"0.0010", 1},                       // trailing zeros are no finer step
+        {"0.0010", 1},                                // trailing zeros are no finer step
         {"0004.7000000000000000000000k", 4'700'000},  // nor are leading zeros a larger value
         {"999G", 999'000'000'000'000},
         {"9223372036854775.807", std::numeric_limits<std::int64_t>::max()},

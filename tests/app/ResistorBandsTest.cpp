@@ -53,8 +53,7 @@ TEST(ResistorBandsTest, ValueAndToleranceTextUnderCommaAndPointSettings)
     const LocaleFormat point = Locale(".", ",");
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "bands " << int(row.bands.FirstDigit) << int(row.bands.SecondDigit)
-                                        << " x10^" << int(row.bands.Multiplier) << " tol "
-                                        << int(row.bands.Tolerance));
+                                        << " x10^" << int(row.bands.Multiplier) << " tol " << int(row.bands.Tolerance));
         EXPECT_EQ(FormatOhms(OhmsOf(row.bands), comma), row.comma);
         EXPECT_EQ(FormatOhms(OhmsOf(row.bands), point), row.point);
         EXPECT_EQ(ToleranceSuffix(row.bands.Tolerance), row.suffix);
@@ -69,9 +68,9 @@ TEST(ResistorBandsTest, DecadeBoundariesBelongToTheUpperDecade)
         const char* text;
     };
     const Row rows[] = {
-        {9, "9.0 W"},        {10, "10 W"},         {999, "999 W"},     {1000, "1.0 kW"},
-        {9999, "10.0 kW"},   {10000, "10 kW"},     {999999, "1,000 kW"}, {1000000, "1.0 MW"},
-        {1e8, "100 MW"},     {999999999, "1,000 MW"}, {1e9, "1,000 MW"}, {1e12, "1,000,000 MW"},
+        {9, "9.0 W"},      {10, "10 W"},           {999, "999 W"},      {1000, "1.0 kW"}, {9999, "10.0 kW"},
+        {10000, "10 kW"},  {999999, "1,000 kW"},   {1000000, "1.0 MW"}, {1e8, "100 MW"},  {999999999, "1,000 MW"},
+        {1e9, "1,000 MW"}, {1e12, "1,000,000 MW"},
     };
     const LocaleFormat point = Locale(".", ",");
     for (const Row& row : rows) {

@@ -141,8 +141,7 @@ TEST(WindowTitles, EachTitleBarOffersItsButtonsOnAFixedFrame)
     ASSERT_NE(About, nullptr);
     TFormInternetUpdate update(About);
     update.findChild<QTimer*>(u"Timer1"_s)->stop();
-    QMessageBox confirm(QMessageBox::Question, u"Confirm"_s, u"text"_s, QMessageBox::Ok | QMessageBox::Cancel,
-                        &update);
+    QMessageBox confirm(QMessageBox::Question, u"Confirm"_s, u"text"_s, QMessageBox::Ok | QMessageBox::Cancel, &update);
     QMessageBox information(QMessageBox::Information, u"Information"_s, u"text"_s, QMessageBox::Ok, &update);
     TFormColourCode finder(LocaleFormat{}, &form);
 
@@ -178,9 +177,9 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     }
     QProcess server;
-    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                          QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!server.waitForStarted(10000) || !server.waitForReadyRead(10000)) {
         std::fprintf(stderr, "Xvfb did not start: %s\n", qPrintable(server.errorString()));
         return 1;

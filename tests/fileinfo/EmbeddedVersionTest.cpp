@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace varolis {
 namespace {
 
@@ -22,10 +21,17 @@ TEST(EmbeddedVersion, ReadsTheTextsGivenToTheBuild)
     keys.push_back("PrivateBuild");  // not written by the build
     const VersionStrings strings = ReadVersionStrings(Program, keys);
     ASSERT_EQ(strings.outcome, VersionReadOutcome::StringsRead);
-    const std::vector<std::optional<std::string>> expected = {
-        "Tervane Test", "Programme d’essai Ω", std::string(installation::Description), "7.1", "2.3.4.5",
-        std::string(installation::Copyright), "", "test.example", Program.filename().string(),
-        std::string(installation::Trademarks), std::nullopt};
+    const std::vector<std::optional<std::string>> expected = {"Tervane Test",
+                                                              "Programme d’essai Ω",
+                                                              std::string(installation::Description),
+                                                              "7.1",
+                                                              "2.3.4.5",
+                                                              std::string(installation::Copyright),
+                                                              "",
+                                                              "test.example",
+                                                              Program.filename().string(),
+                                                              std::string(installation::Trademarks),
+                                                              std::nullopt};
     EXPECT_EQ(strings.values, expected);
     EXPECT_EQ(ReadFileVersion(Program), "2.3.4.5");
 }

@@ -104,7 +104,8 @@ TEST_F(FileAttributesTest, DateIsLocalLastWriteTimeWithEvenSeconds)
     EXPECT_EQ(DateTimeText(FileDateOf(midnight), FrenchLocale()), "05/03/2004");
 
     fs::last_write_time(folder, LocalFileTime(1970, 1, 2, 10, 0, 0));
-    EXPECT_EQ(DateTimeText(FileDateOf(folder), FrenchLocale()), "02/01/1970 10:00:00") << "a directory gives its own date";
+    EXPECT_EQ(DateTimeText(FileDateOf(folder), FrenchLocale()), "02/01/1970 10:00:00")
+        << "a directory gives its own date";
 
     EXPECT_EQ(FileDateOf(folder / "missing.bin"), 0.0);
     EXPECT_EQ(DateTimeText(FileDateOf(folder / "missing.bin"), FrenchLocale()), "30/12/1899");
@@ -143,7 +144,8 @@ TEST(DateTimeText, WritesTheLocaleShortDateAndTime)
         {"english first second", March5th2004 + 1 * Second, EnglishLocale(), "3/5/2004 12:00:01 AM"},
         {"english noon", March5th2004 + 0.5, EnglishLocale(), "3/5/2004 12:00:00 PM"},
         {"english last second", March5th2004 + 86399 * Second, EnglishLocale(), "3/5/2004 11:59:59 PM"},
-        {"designator first", March5th2004 + (14 * 3600 + 7 * 60 + 8) * Second, designatorFirst, "2004-03-05 pm 02:07:08"},
+        {"designator first", March5th2004 + (14 * 3600 + 7 * 60 + 8) * Second, designatorFirst,
+         "2004-03-05 pm 02:07:08"},
         {"12-hour clock without designators", March5th2004 + (14 * 3600 + 7 * 60 + 8) * Second, noDesignators,
          "3/5/2004 2:07:08"},
         {"two-digit year", 45000 + (8 * 3600 + 30 * 60) * Second, twoDigitYear, "15.3.23 8h30h00"},

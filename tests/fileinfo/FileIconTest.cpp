@@ -67,7 +67,8 @@ TEST_F(FileIconTest, OurProgramGivesTheIconOfItsSection)
     const Bytes ico = test::MakeIcoFile(Images);
     for (const bool is64 : {false, true}) {
         for (const bool big : {false, true}) {
-            EXPECT_EQ(IconOf(test::MakeElf(is64, big, {{".varolis.version", Bytes(8, 0)}, {".varolis.icon", ico}})), ico)
+            EXPECT_EQ(IconOf(test::MakeElf(is64, big, {{".varolis.version", Bytes(8, 0)}, {".varolis.icon", ico}})),
+                      ico)
                 << is64 << big;
         }
     }

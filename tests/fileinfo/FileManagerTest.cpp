@@ -1,5 +1,5 @@
-#include "fileinfo/FileAttributes.h"
 #include "fileinfo/FileManager.h"
+#include "fileinfo/FileAttributes.h"
 
 #include <gtest/gtest.h>
 
@@ -26,30 +26,13 @@ struct SizeCase {
 // Decade rule, divisors, decimals by decade and rounding half away from zero on
 // the exact quotient (1152 / 1024 = 1.125 exactly).
 constexpr SizeCase TransferCases[] = {
-    {0, "0,00 Ko"},
-    {9, "0,01 Ko"},
-    {10, "0,01 Ko"},
-    {99, "0,10 Ko"},
-    {100, "0,1 Ko"},
-    {999, "1,0 Ko"},
-    {1000, "0,98 Ko"},
-    {1023, "1,00 Ko"},
-    {1024, "1,00 Ko"},
-    {1152, "1,13 Ko"},
-    {99999, "97,66 Ko"},
-    {100000, "97,7 Ko"},
-    {456704, "446,0 Ko"},
-    {999999, "976,6 Ko"},
-    {1000000, "0,95 Mo"},
-    {1048576, "1,00 Mo"},
-    {1179647, "1,12 Mo"},  // just under the exact half 1.125 Mo
-    {1179648, "1,13 Mo"},  // 1.125 Mo exactly: away from zero
-    {20971520, "20,00 Mo"},
-    {110362624, "105,3 Mo"},  // 105.25 Mo exactly: one decimal in this decade, away from zero
-    {1e9, "0,93 Go"},
-    {2147483647, "2,00 Go"},
-    {1e12, "0,91 To"},
-    {1e13 - 1, "9,09 To"},
+    {0, "0,00 Ko"},         {9, "0,01 Ko"},          {10, "0,01 Ko"},      {99, "0,10 Ko"},       {100, "0,1 Ko"},
+    {999, "1,0 Ko"},        {1000, "0,98 Ko"},       {1023, "1,00 Ko"},    {1024, "1,00 Ko"},     {1152, "1,13 Ko"},
+    {99999, "97,66 Ko"},    {100000, "97,7 Ko"},     {456704, "446,0 Ko"}, {999999, "976,6 Ko"},  {1000000, "0,95 Mo"},
+    {1048576, "1,00 Mo"},   {1179647, "1,12 Mo"},     // just under the exact half 1.125 Mo
+    {1179648, "1,13 Mo"},                             // 1.125 Mo exactly: away from zero
+    {20971520, "20,00 Mo"}, {110362624, "105,3 Mo"},  // 105.25 Mo exactly: one decimal in this decade, away from zero
+    {1e9, "0,93 Go"},       {2147483647, "2,00 Go"}, {1e12, "0,91 To"},    {1e13 - 1, "9,09 To"},
 };
 
 TEST(FormatByteSize, TransferUnitsFollowTheDecadeOfTheCount)

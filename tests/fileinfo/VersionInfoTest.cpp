@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 using test::Bytes;
 
 const std::vector<std::string> AboutKeys = VersionKeyList();
-const std::array<std::string, 10> AboutValues = {"Tervane",        "Varolis",     "Résistances ±5 % en Ω", "1.0",
-                                                 "1.0.0.2",        "(C) Tervane", "Four bands",            "www.tervane.example",
-                                                 "Varolis.exe",    "Varolis™"};
+const std::array<std::string, 10> AboutValues = {
+    "Tervane",     "Varolis",    "Résistances ±5 % en Ω", "1.0",         "1.0.0.2",
+    "(C) Tervane", "Four bands", "www.tervane.example",   "Varolis.exe", "Varolis™"};
 
 using Values = std::vector<std::optional<std::string>>;
 
@@ -61,21 +61,39 @@ struct Container {
 };
 
 const Container Containers[] = {
-    {"PE32", [](const Bytes& b) { return test::MakePe(false, {{16, 1, b}}); }},
-    {"PE32+", [](const Bytes& b) { return test::MakePe(true, {{3, 1, Bytes(40, 1)}, {16, 1, b}, {24, 1, Bytes(9, 2)}}); }},
-    {"ELF32 little-endian", [](const Bytes& b) { return test::MakeElf(false, false, {{".text", Bytes(64, 0x90)}, {".varolis.version", b}}); }},
-    {"ELF64 little-endian", [](const Bytes& b) { return test::MakeElf(true, false, {{".varolis.version", b}}); }},
-    {"ELF32 big-endian", [](const Bytes& b) { return test::MakeElf(false, true, {{".varolis.version", b}}); }},
-    {"ELF64 big-endian", [](const Bytes& b) { return test::MakeElf(true, true, {{".data", Bytes(3, 1)}, {".varolis.version", b}}); }},
+    {"PE32",
+     [](const Bytes& b) {
+         return test::MakePe(false, {{16, 1, b}});
+     }},
+    {"PE32+",
+     [](const Bytes& b) {
+         return test::MakePe(true, {{3, 1, Bytes(40, 1)}, {16, 1, b}, {24, 1, Bytes(9, 2)}});
+     }},
+    {"ELF32 little-endian",
+     [](const Bytes& b) {
+         return test::MakeElf(false, false, {{".text", Bytes(64, 0x90)}, {".varolis.version", b}});
+     }},
+    {"ELF64 little-endian",
+     [](const Bytes& b) {
+         return test::MakeElf(true, false, {{".varolis.version", b}});
+     }},
+    {"ELF32 big-endian",
+     [](const Bytes& b) {
+         return test::MakeElf(false, true, {{".varolis.version", b}});
+     }},
+    {"ELF64 big-endian",
+     [](const Bytes& b) {
+         return test::MakeElf(true, true, {{".data", Bytes(3, 1)}, {".varolis.version", b}});
+     }},
 };
 
 // The one table of keys that the About box, the build and the tools share is
 // spelled as the version resource format names them, in the About box's order.
 TEST(VersionKeys, AreTheTenNamesOfTheResourceFormatInTheAboutBoxOrder)
 {
-    const std::vector<std::string> expected = {"CompanyName",    "ProductName", "FileDescription", "ProductVersion",
-                                               "FileVersion",    "LegalCopyright", "Comments",     "InternalName",
-                                               "OriginalFilename", "LegalTrademarks"};
+    const std::vector<std::string> expected = {
+        "CompanyName",    "ProductName", "FileDescription", "ProductVersion",   "FileVersion",
+        "LegalCopyright", "Comments",    "InternalName",    "OriginalFilename", "LegalTrademarks"};
     EXPECT_EQ(VersionKeyList(), expected);
     EXPECT_EQ(VersionKeys[FileVersionKey], "FileVersion");
 }
@@ -125,7 +143,9 @@ TEST_F(VersionInfoTest, LooksUpTheStringsOfTheFirstTranslationPair)
     } cases[] = {
         {"first pair", [](VersionBlockContents&) {}, VersionReadOutcome::StringsRead, AllAbout()},
         {"strings only under the second pair",
-         [](VersionBlockContents& c) { c.translation = TranslationBytes({{0x0409, 0x04B0}, {0x040C, 0x04E4}}); },
+         [](VersionBlockContents& c) {
+             c.translation = TranslationBytes({{0x0409, 0x04B0}, {0x040C, 0x04E4}});
+         },
          VersionReadOutcome::StringsRead, Values(10)},
         {"strings under both pairs",
          [](VersionBlockContents& c) {
@@ -151,16 +171,21 @@ TEST_F(VersionInfoTest, LooksUpTheStringsOfTheFirstTranslationPair)
              strings.erase(strings.begin() + 6);
          },
          VersionReadOutcome::StringsRead, sevenOfTen},
-        {"empty value stored with its NUL", [](VersionBlockContents& c) { c.stringTables[0].strings[4] = {"FileVersion", ""}; },
+        {"empty value stored with its NUL",
+         [](VersionBlockContents& c) {
+             c.stringTables[0].strings[4] = {"FileVersion", ""};
+         },
          VersionReadOutcome::StringsRead, emptyVersion},
         {"value without its NUL", [](VersionBlockContents& c) { c.stringTables[0].strings[4].terminated = false; },
          VersionReadOutcome::StringsRead, AllAbout()},
         {"value with a NUL inside",
          [](VersionBlockContents& c) { c.stringTables[0].strings[4].value = std::string("1.0\0junk", 8); },
          VersionReadOutcome::StringsRead, cutAtNul},
-        {"value longer than 256 characters", [&](VersionBlockContents& c) { c.stringTables[0].strings[4].value = longValue; },
+        {"value longer than 256 characters",
+         [&](VersionBlockContents& c) { c.stringTables[0].strings[4].value = longValue; },
          VersionReadOutcome::StringsRead, longVersion},
-        {"keys in another case", [](VersionBlockContents& c) {
+        {"keys in another case",
+         [](VersionBlockContents& c) {
              for (auto& string : c.stringTables[0].strings) {
                  for (auto& ch : string.key) {
                      ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -168,9 +193,12 @@ TEST_F(VersionInfoTest, LooksUpTheStringsOfTheFirstTranslationPair)
              }
          },
          VersionReadOutcome::StringsRead, AllAbout()},
-        {"no translation table", [](VersionBlockContents& c) { c.translation.reset(); }, VersionReadOutcome::NoTranslation,
-         Values(10)},
-        {"translation shorter than a pair", [](VersionBlockContents& c) { c.translation = Bytes{0x0C, 0x04}; },
+        {"no translation table", [](VersionBlockContents& c) { c.translation.reset(); },
+         VersionReadOutcome::NoTranslation, Values(10)},
+        {"translation shorter than a pair",
+         [](VersionBlockContents& c) {
+             c.translation = Bytes{0x0C, 0x04};
+         },
          VersionReadOutcome::NoTranslation, Values(10)},
         {"no fixed file information", [](VersionBlockContents& c) { c.fileVersion.reset(); },
          VersionReadOutcome::NoTranslation, Values(10)},
@@ -204,7 +232,8 @@ TEST_F(VersionInfoTest, TellsMissingFilesAndFilesWithoutVersionInformationApart)
          VersionReadOutcome::NoVersionInfo},
         {"ELF with an empty section", Write(test::MakeElf(true, false, {{".varolis.version", {}}}), "empty"),
          VersionReadOutcome::NoVersionInfo},
-        {"ELF with a NOBITS section", Write(test::MakeElf(false, false, {{".varolis.version", Bytes(64, 0), 8}}), "nobits"),
+        {"ELF with a NOBITS section",
+         Write(test::MakeElf(false, false, {{".varolis.version", Bytes(64, 0), 8}}), "nobits"),
          VersionReadOutcome::NoVersionInfo},
         {"text file", Write(Bytes{'h', 'e', 'l', 'l', 'o'}, "hello.txt"), VersionReadOutcome::NoVersionInfo},
         {"empty file", Write({}, "nothing"), VersionReadOutcome::NoVersionInfo},

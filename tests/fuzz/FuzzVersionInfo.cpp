@@ -22,7 +22,8 @@ void Require(bool condition)
 
 void QueryAll(std::span<const std::uint8_t> block)
 {
-    Require(!varolis::QueryVersionValue(block, "\\") || varolis::QueryVersionValue(block, "\\")->bytes.size() <= block.size());
+    Require(!varolis::QueryVersionValue(block, "\\") ||
+            varolis::QueryVersionValue(block, "\\")->bytes.size() <= block.size());
     const auto translation = varolis::QueryVersionValue(block, "\\VarFileInfo\\Translation");
     if (!translation || translation->bytes.size() < 4) {
         return;

@@ -18,9 +18,15 @@ void Put(Bytes& bytes, std::size_t offset, std::uint64_t value, std::size_t widt
     }
 }
 
-void Append(Bytes& bytes, const Bytes& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
+void Append(Bytes& bytes, const Bytes& more)
+{
+    bytes.insert(bytes.end(), more.begin(), more.end());
+}
 
-void AlignTo(Bytes& bytes, std::size_t alignment) { bytes.resize((bytes.size() + alignment - 1) / alignment * alignment, 0); }
+void AlignTo(Bytes& bytes, std::size_t alignment)
+{
+    bytes.resize((bytes.size() + alignment - 1) / alignment * alignment, 0);
+}
 
 constexpr std::uint32_t CodeRva = 0x1000;
 constexpr std::uint32_t ResourceRva = 0x3000;
@@ -134,8 +140,8 @@ Bytes MakeElf(bool is64, bool bigEndian, const std::vector<ElfSection>& sections
     const auto put = [&](Bytes& bytes, std::size_t offset, std::uint64_t value, std::size_t width) {
         Put(bytes, offset, value, width, bigEndian);
     };
-    put(file, 16, 2, 2);                    // executable
-    put(file, 18, is64 ? 62 : 3, 2);        // x86-64 / i386
+    put(file, 16, 2, 2);              // executable
+    put(file, 18, is64 ? 62 : 3, 2);  // x86-64 / i386
     put(file, 20, 1, 4);
 
     std::vector<ElfSection> all = sections;

@@ -44,5 +44,4 @@ Bytes MakeIcoFile(const std::vector<IconImage>& images);
 // The RT_GROUP_ICON resource naming the images.
 Bytes MakeGroupIcon(const std::vector<IconImage>& images);
 
-
 }  // namespace varolis::test

@@ -29,7 +29,8 @@ std::unique_ptr<httplib::Server> TlsServer(const TlsIdentity& tls)
         BIO* keyText = BIO_new_mem_buf(tls.keyPem.data(), static_cast<int>(tls.keyPem.size()));
         X509* certificate = PEM_read_bio_X509(certificateText, nullptr, nullptr, nullptr);
         EVP_PKEY* key = PEM_read_bio_PrivateKey(keyText, nullptr, nullptr, nullptr);
-        const bool ok = certificate != nullptr && key != nullptr && SSL_CTX_use_certificate(&context, certificate) == 1 &&
+        const bool ok = certificate != nullptr && key != nullptr &&
+                        SSL_CTX_use_certificate(&context, certificate) == 1 &&
                         SSL_CTX_use_PrivateKey(&context, key) == 1;
         X509_free(certificate);
         EVP_PKEY_free(key);
@@ -57,7 +58,9 @@ LocalHttpServer::Reply LocalHttpServer::Body(std::string body)
     return reply;
 }
 
-LocalHttpServer::LocalHttpServer() : LocalHttpServer(std::make_unique<httplib::Server>()) {}
+LocalHttpServer::LocalHttpServer() : LocalHttpServer(std::make_unique<httplib::Server>())
+{
+}
 
 LocalHttpServer::LocalHttpServer(const TlsIdentity& tls) : LocalHttpServer(TlsServer(tls))
 {

@@ -17,8 +17,8 @@ class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& kind,
                            const std::filesystem::path& parent = std::filesystem::temp_directory_path())
-        : path_(parent / ("varolis-" + kind + "-" + std::to_string(::getpid()) + "-" + TestName() + "-"
-                          + std::to_string(counter_++)))
+        : path_(parent / ("varolis-" + kind + "-" + std::to_string(::getpid()) + "-" + TestName() + "-" +
+                          std::to_string(counter_++)))
     {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);

@@ -48,8 +48,7 @@ std::string Pem(const Certificate& certificate)
 std::string Pem(const Key& key)
 {
     Bio bio(BIO_new(BIO_s_mem()));
-    Check(bio && PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1,
-          "key PEM");
+    Check(bio && PEM_write_bio_PrivateKey(bio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) == 1, "key PEM");
     char* data = nullptr;
     const long size = BIO_get_mem_data(bio.get(), &data);
     return std::string(data, static_cast<std::size_t>(size));
@@ -92,8 +91,8 @@ Certificate Issue(const Subject& subject, EVP_PKEY* key, X509* issuer, EVP_PKEY*
     X509_gmtime_adj(X509_getm_notAfter(x), subject.validTo);
     X509_set_pubkey(x, key);
     X509_NAME* name = X509_get_subject_name(x);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(subject.commonName),
-                               -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(subject.commonName), -1,
+                               -1, 0);
     X509_set_issuer_name(x, issuer != nullptr ? X509_get_subject_name(issuer) : name);
 
     X509V3_CTX context;

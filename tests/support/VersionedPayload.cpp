@@ -62,8 +62,8 @@ std::vector<std::uint8_t> VersionedPayload(std::string_view fileVersion)
     Put(bytes, 0x3E, 1, 2);  // names in section 1
     std::copy(block->begin(), block->end(), bytes.begin() + static_cast<std::ptrdiff_t>(blockAt));
     std::copy(names.begin(), names.end(), bytes.begin() + static_cast<std::ptrdiff_t>(namesAt));
-    PutSection(bytes, tableAt + entrySize, 1, 3, 0, namesAt, names.size());                  // .shstrtab
-    PutSection(bytes, tableAt + 2 * entrySize, 11, 1, 2, blockAt, block->size());            // .varolis.version
+    PutSection(bytes, tableAt + entrySize, 1, 3, 0, namesAt, names.size());        // .shstrtab
+    PutSection(bytes, tableAt + 2 * entrySize, 11, 1, 2, blockAt, block->size());  // .varolis.version
     return bytes;
 }
 

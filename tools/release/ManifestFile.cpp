@@ -35,9 +35,8 @@ std::optional<std::string> BadValue(std::string_view what, std::string_view valu
     if (value.empty()) {
         return std::string(what) + " is empty";
     }
-    const bool bad = std::any_of(value.begin(), value.end(), [](char c) {
-        return c == '<' || c == '>' || c == '"' || IsControl(c);
-    });
+    const bool bad = std::any_of(value.begin(), value.end(),
+                                 [](char c) { return c == '<' || c == '>' || c == '"' || IsControl(c); });
     if (bad) {
         return std::string(what) + " holds '<', '>', '\"' or a control character";
     }
@@ -68,9 +67,9 @@ ManifestEdit Fail(std::string error)
 ManifestEdit SetManifestEntry(std::optional<std::string_view> existing, const ManifestEntry& entry)
 {
     const std::pair<std::string_view, const std::string*> values[] = {{"the program name", &entry.program},
-                                                                       {"the version", &entry.version},
-                                                                       {"the address", &entry.fileName},
-                                                                       {"the date", &entry.dateTime}};
+                                                                      {"the version", &entry.version},
+                                                                      {"the address", &entry.fileName},
+                                                                      {"the date", &entry.dateTime}};
     for (const auto& [what, value] : values) {
         if (const std::optional<std::string> error = BadValue(what, *value)) {
             return Fail(*error);
@@ -91,8 +90,7 @@ ManifestEdit SetManifestEntry(std::optional<std::string_view> existing, const Ma
     const std::string programPrefix = "PROGRAM NAME=\"" + entry.program + "\"";
     TagScanner scan(text);
     std::optional<ScannedTag> tag;
-    while ((tag = scan.Next()) && !tag->text.starts_with("TERVANE")) {
-    }
+    while ((tag = scan.Next()) && !tag->text.starts_with("TERVANE")) { }
     if (!tag) {
         return Fail("not an update manifest: no TERVANE element");
     }

@@ -32,7 +32,7 @@ constexpr std::uint64_t MaxOpsLimit = std::uint64_t{1} << 32;
 // Wipes the buffer when it goes out of scope.
 class Wiped {
 public:
-    explicit Wiped(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    explicit Wiped(std::vector<std::uint8_t>& bytes) : bytes_(bytes) { }
     Wiped(const Wiped&) = delete;
     Wiped& operator=(const Wiped&) = delete;
     ~Wiped() { sodium_memzero(bytes_.data(), bytes_.size()); }
@@ -65,9 +65,9 @@ std::optional<std::string> Decrypt(std::vector<std::uint8_t>& line, const Passwo
     }
     std::vector<std::uint8_t> stream(KeyLineSize - KeyIdAt);
     const Wiped wipeStream(stream);
-    const int derived = crypto_pwhash_scryptsalsa208sha256(
-        stream.data(), stream.size(), text->data(), text->size(), line.data() + SaltAt, opsLimit,
-        static_cast<std::size_t>(memLimit));
+    const int derived =
+        crypto_pwhash_scryptsalsa208sha256(stream.data(), stream.size(), text->data(), text->size(),
+                                           line.data() + SaltAt, opsLimit, static_cast<std::size_t>(memLimit));
     sodium_memzero(text->data(), text->size());
     if (derived != 0) {
         return "cannot derive the key from the password (out of memory?)";

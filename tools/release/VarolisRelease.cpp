@@ -199,8 +199,7 @@ int Sign(const Arguments& arguments)
 
     std::error_code error;
     const fs::perms permissions = fs::status(input, error).permissions();
-    WriteReplacing(output,
-                   std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()),
+    WriteReplacing(output, std::string_view(reinterpret_cast<const char*>(payload.data()), payload.size()),
                    SignatureBlock(FormatMinisignSignature(signature)),
                    error ? std::nullopt : std::optional<fs::perms>(permissions));
     const SignatureResult check = VerifySignedFile(output, publicKey, program, version);
@@ -230,8 +229,8 @@ int Verify(const Arguments& arguments)
 int Manifest(const Arguments& arguments)
 {
     const fs::path path = arguments.files[0];
-    const ManifestEntry entry{arguments.Option("--program"), arguments.Option("--version"),
-                              arguments.Option("--url"), arguments.Option("--date")};
+    const ManifestEntry entry{arguments.Option("--program"), arguments.Option("--version"), arguments.Option("--url"),
+                              arguments.Option("--date")};
     std::error_code error;
     std::optional<std::string> existing;
     if (fs::exists(path, error)) {

@@ -16,19 +16,19 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <QTreeWidget>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -217,8 +217,8 @@ Outcome RunDialog(const fs::path& target, const Script& script)
                 return;
             }
             answered = box;
-            outcome.boxes.push_back(KindOf(*box) + u": "_s + box->text()
-                                    + (dialog && !dialog->isVisible() ? u" (over a hidden dialog)"_s : u""_s));
+            outcome.boxes.push_back(KindOf(*box) + u": "_s + box->text() +
+                                    (dialog && !dialog->isVisible() ? u" (over a hidden dialog)"_s : u""_s));
             if (box->icon() == QMessageBox::Critical) {
                 errorAnswered = true;
             }
@@ -248,7 +248,6 @@ Outcome RunDialog(const fs::path& target, const Script& script)
     outcome.closedByItself = !closing;
     return outcome;
 }
-
 
 // Whether `text` matches `pattern`, in which each '*' stands for any text.
 bool Matches(const QString& text, const QString& pattern)
@@ -307,8 +306,8 @@ public:
         folder = scratch.emplace("dialog").path();
         target = folder / Program;
         fs::copy_file(UPDATE_TARGET_OLD, target);
-        fs::permissions(target, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
-                                    | fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(target, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
         oldBytes = ReadText(target);
         InstallationUpdateSettings() = {server->Url("/Update.xml"), builds->PublicKey("trusted")};
         ServeManifest(Program, NewVersion, server->Url("/varolis.signed"));
@@ -348,8 +347,8 @@ public:
     std::function<bool(const Outcome&)> Downloading()
     {
         return [this](const Outcome& seen) {
-            return seen.lines.size() == 5 && seen.lines[4].text.startsWith(u"Download : "_s)
-                && server->Requests().size() == 2;
+            return seen.lines.size() == 5 && seen.lines[4].text.startsWith(u"Download : "_s) &&
+                   server->Requests().size() == 2;
         };
     }
 
@@ -468,19 +467,31 @@ const EndRow EndRows[] = {
          InstallationUpdateSettings().manifestUrl = closed.Url("/Update.xml");
          return Script{};
      },
-     {{u"Contact update server : !NO ACCESS! — no answer from 127.0.0.1:*"_s, 2}}, u"Close"_s, false, {}, {}},
+     {{u"Contact update server : !NO ACCESS! — no answer from 127.0.0.1:*"_s, 2}},
+     u"Close"_s,
+     false,
+     {},
+     {}},
     {"manifest not on the server",
      [](InternetUpdateDialog& t) {
          InstallationUpdateSettings().manifestUrl = t.server->Url("/missing");
          return Script{};
      },
-     {{u"Contact update server : !NO ACCESS! — HTTP 404"_s, 2}}, u"Close"_s, false, {}, {}},
+     {{u"Contact update server : !NO ACCESS! — HTTP 404"_s, 2}},
+     u"Close"_s,
+     false,
+     {},
+     {}},
     {"program not in the manifest",
      [](InternetUpdateDialog& t) {
          t.ServeManifest("Other", NewVersion, t.server->Url("/varolis.signed"));
          return Script{};
      },
-     {{u"Contact update server"_s, 1}, {u"No update version : varolis"_s, 2}}, u"Close"_s, false, {}, {}},
+     {{u"Contact update server"_s, 1}, {u"No update version : varolis"_s, 2}},
+     u"Close"_s,
+     false,
+     {},
+     {}},
     {"no update needed",
      [](InternetUpdateDialog& t) {
          t.ServeManifest(Program, OldVersion, t.server->Url("/varolis.signed"));
@@ -490,56 +501,96 @@ const EndRow EndRows[] = {
       {u"Update version : varolis 1.0.0.2 ("_s + DateText + u")"_s, 1},
       {u"Current version  : varolis 1.0.0.2"_s, 1},
       {u"No need update"_s, 1}},
-     u"Close"_s, false, {}, {}},
-    {"confirmation refused", [](InternetUpdateDialog&) { return Script{QMessageBox::Cancel, {}, {}}; },
-     {UpToConfirmation[0], UpToConfirmation[1], UpToConfirmation[2],
+     u"Close"_s,
+     false,
+     {},
+     {}},
+    {"confirmation refused",
+     [](InternetUpdateDialog&) {
+         return Script{QMessageBox::Cancel, {}, {}};
+     },
+     {UpToConfirmation[0],
+      UpToConfirmation[1],
+      UpToConfirmation[2],
       {u"Update varolis 1.0.0.2 to "_s + Offered + u" ? canceled"_s, 2}},
-     u"Cancel"_s, true, {Confirmation}, {}},
+     u"Cancel"_s,
+     true,
+     {Confirmation},
+     {}},
     {"own version unreadable, confirmation refused",
      [](InternetUpdateDialog& t) {
          WriteText(t.target, "#!/bin/sh\nexit 0\n");
          return Script{QMessageBox::Cancel, {}, {}};
      },
-     {UpToConfirmation[0], UpToConfirmation[1], {u"Current version : varolis ?.?.?.?"_s, 2},
+     {UpToConfirmation[0],
+      UpToConfirmation[1],
+      {u"Current version : varolis ?.?.?.?"_s, 2},
       {u"Update varolis  to "_s + Offered + u" ? canceled"_s, 2}},
-     u"Cancel"_s, true, {u"question: "_s + Caption + u"\rUpdate varolis  to "_s + Offered + u" ?"_s}, {}},
+     u"Cancel"_s,
+     true,
+     {u"question: "_s + Caption + u"\rUpdate varolis  to "_s + Offered + u" ?"_s},
+     {}},
     {"cancel during the manifest download",
      [](InternetUpdateDialog& t) {
          t.HoldManifest();
          return Script{QMessageBox::Ok, t.ManifestRequested(), {}};
      },
-     {{u"Contact update server"_s, 1}, {u"No update version : varolis"_s, 2}}, u"Close"_s, true, {}, {}},
+     {{u"Contact update server"_s, 1}, {u"No update version : varolis"_s, 2}},
+     u"Close"_s,
+     true,
+     {},
+     {}},
     {"cancel during the file download",
      [](InternetUpdateDialog& t) {
          t.HoldBuild();
          return Script{QMessageBox::Ok, t.Downloading(), {}};
      },
-     Then(UpToConfirmation, {{CancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
+     Then(UpToConfirmation, {{CancelledDownload, 2}}),
+     u"Close"_s,
+     true,
+     {Confirmation},
+     {}},
     {"Esc during the file download",
      [](InternetUpdateDialog& t) {
          t.HoldBuild();
          return Script{QMessageBox::Ok, t.Downloading(),
                        [](TFormInternetUpdate& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }};
      },
-     Then(UpToConfirmation, {{CancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
+     Then(UpToConfirmation, {{CancelledDownload, 2}}),
+     u"Close"_s,
+     true,
+     {Confirmation},
+     {}},
     {"close box during the manifest download",
      [](InternetUpdateDialog& t) {
          t.HoldManifest();
          return Script{QMessageBox::Ok, t.ManifestRequested(), [](TFormInternetUpdate& dialog) { dialog.close(); }};
      },
-     {{u"Contact update server"_s, 1}, {u"No update version : varolis"_s, 2}}, u"Close"_s, true, {}, {}},
+     {{u"Contact update server"_s, 1}, {u"No update version : varolis"_s, 2}},
+     u"Close"_s,
+     true,
+     {},
+     {}},
     {"close box during the file download",
      [](InternetUpdateDialog& t) {
          t.HoldBuild();
          return Script{QMessageBox::Ok, t.Downloading(), [](TFormInternetUpdate& dialog) { dialog.close(); }};
      },
-     Then(UpToConfirmation, {{CancelledDownload, 2}}), u"Close"_s, true, {Confirmation}, {}},
+     Then(UpToConfirmation, {{CancelledDownload, 2}}),
+     u"Close"_s,
+     true,
+     {Confirmation},
+     {}},
     {"file not on the server",
      [](InternetUpdateDialog& t) {
          t.ServeManifest(Program, NewVersion, t.server->Url("/missing"));
          return Script{};
      },
-     Then(UpToConfirmation, {{u"Download : HTTP 404"_s, 2}}), u"Close"_s, false, {Confirmation}, {}},
+     Then(UpToConfirmation, {{u"Download : HTTP 404"_s, 2}}),
+     u"Close"_s,
+     false,
+     {Confirmation},
+     {}},
     {"a folder nobody can create files in, root included, is found before asking",
      [](InternetUpdateDialog& t) {
          t.target = "/proc/self/comm";
@@ -551,21 +602,30 @@ const EndRow EndRows[] = {
       {u"Current version : comm ?.?.?.?"_s, 2},
       {u"Update comm  to "_s + Offered, 1},
       {u"Update files : the folder /proc/self is not writable"_s, 2}},
-     u"Close"_s, false, {}, {Program}},
+     u"Close"_s,
+     false,
+     {},
+     {Program}},
     {"file signed with another key",
      [](InternetUpdateDialog& t) {
          t.ServeBuild("signed-by-other-key.bin");
          return Script{};
      },
-     Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), u"Close"_s, false,
-     {Confirmation}, {}},
+     Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}),
+     u"Close"_s,
+     false,
+     {Confirmation},
+     {}},
     {"another version than offered",
      [](InternetUpdateDialog& t) {
          t.ServeBuild("signed-newer.bin");
          return Script{};
      },
-     Then(UpToConfirmation, {{u"Download : 100% (*) — refused (signed for another version)"_s, 2}}), u"Close"_s,
-     false, {Confirmation}, {}},
+     Then(UpToConfirmation, {{u"Download : 100% (*) — refused (signed for another version)"_s, 2}}),
+     u"Close"_s,
+     false,
+     {Confirmation},
+     {}},
     {"a link at the new path is not written through",
      [](InternetUpdateDialog& t) {
          WriteText(t.folder / "outside", "precious");
@@ -573,8 +633,11 @@ const EndRow EndRows[] = {
          t.ServeBuild("signed-by-other-key.bin");
          return Script{};
      },
-     Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}), u"Close"_s, false,
-     {Confirmation}, {"outside"}},
+     Then(UpToConfirmation, {{u"Download : 100% (*) — refused (untrusted key)"_s, 2}}),
+     u"Close"_s,
+     false,
+     {Confirmation},
+     {"outside"}},
     {"the old file cannot be kept",
      [](InternetUpdateDialog& t) {
          // Taken by a folder that is not empty: this fails for every user, root included.
@@ -583,7 +646,10 @@ const EndRow EndRows[] = {
          return Script{};
      },
      Then(UpToConfirmation, {{u"Download : 100% (*"_s, 1}, {u"Update files : cannot keep the old file"_s, 2}}),
-     u"Close"_s, false, {Confirmation}, {KeptOld.string()}},
+     u"Close"_s,
+     false,
+     {Confirmation},
+     {KeptOld.string()}},
     {"error inside a step: bad Content-Length",
      [](InternetUpdateDialog& t) {
          LocalHttpServer::Reply bad = LocalHttpServer::Body(t.builds->Bytes("signed.bin"));
@@ -591,12 +657,15 @@ const EndRow EndRows[] = {
          t.server->Serve("/varolis.signed", bad);
          return Script{};
      },
-     Then(UpToConfirmation, {{u"Download"_s, 0}}), u"Cancel"_s, false, {Confirmation, u"critical: *Content-Length*"_s},
+     Then(UpToConfirmation, {{u"Download"_s, 0}}),
+     u"Cancel"_s,
+     false,
+     {Confirmation, u"critical: *Content-Length*"_s},
      {}},
 };
 
 // Each end is a test of its own, so ctest runs them side by side.
-class EveryOtherEnd : public InternetUpdateDialog, public ::testing::WithParamInterface<EndRow> {};
+class EveryOtherEnd : public InternetUpdateDialog, public ::testing::WithParamInterface<EndRow> { };
 
 TEST_P(EveryOtherEnd, LeavesTheProgramAsItWas)
 {
@@ -662,16 +731,15 @@ TEST_F(InternetUpdateDialog, OverHttpsTheCertificateDecides)
         LocalHttpServer secure(certificates.Server(row.kind));
         // The manifest comes over https from a sound server; the build from the row's.
         LocalHttpServer manifestServer(certificates.Server(test::TestCertificates::Sound));
-        manifestServer.Serve("/Update.xml", LocalHttpServer::Body(builds->Manifest(
-                                                 Program, NewVersion, secure.Url("/varolis.signed"))));
+        manifestServer.Serve(
+            "/Update.xml", LocalHttpServer::Body(builds->Manifest(Program, NewVersion, secure.Url("/varolis.signed"))));
         InstallationUpdateSettings().manifestUrl = manifestServer.Url("/Update.xml");
         // Signed with a key the program does not trust, so a fetched build stops at the check.
         secure.Serve("/varolis.signed", LocalHttpServer::Body(builds->Bytes("signed-by-other-key.bin")));
-        const QString download =
-            row.fault == nullptr
-                ? u"Download : 100% (*) — refused (untrusted key)"_s
-                : u"Download : no secure connection to 127.0.0.1:%1: %2"_s.arg(secure.Port()).arg(
-                      QLatin1StringView(row.fault));
+        const QString download = row.fault == nullptr
+                                     ? u"Download : 100% (*) — refused (untrusted key)"_s
+                                     : u"Download : no secure connection to 127.0.0.1:%1: %2"_s.arg(secure.Port())
+                                           .arg(QLatin1StringView(row.fault));
 
         const Outcome outcome = RunDialog(target, {});
 

@@ -178,7 +178,9 @@ TEST_F(DownloadTest, WithoutAnnouncedLengthTheLineShowsTheReceivedSize)
         std::vector<QString> lines;
     };
     const Case cases[] = {
-        {"no Content-Length", std::nullopt, std::string(600, 'n'),
+        {"no Content-Length",
+         std::nullopt,
+         std::string(600, 'n'),
          {u"Download : 0,5 Ko"_s, u"Download : 0,6 Ko"_s, u"Download : 0,6 Ko"_s}},
         {"Content-Length 0", "0", "", {u"Download : 0,00 Ko"_s}},
     };
@@ -396,9 +398,12 @@ TEST_F(DownloadTest, ReceivedBytesBecomeLines)
         {"\n", {""}},
         {"a\0b\nc"s, {"a"}},
         {"x\n\0\ny"s, {"x"}},
-        {"\xB1" "5%", {"\xB1" "5%"}},  // 8-bit bytes pass through unchanged
+        {"\xB1"
+         "5%",
+         {"\xB1"
+          "5%"}},                                                               // 8-bit bytes pass through unchanged
         {std::string(1200, 'w') + "\r\nend", {std::string(1200, 'w'), "end"}},  // a line across blocks
-        {"", {}},  // an empty body empties the list
+        {"", {}},                                                               // an empty body empties the list
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.body.substr(0, 20)));
@@ -441,8 +446,8 @@ TEST_F(DownloadTest, ABodyOverTheSizeLimitFails)
         // Compared whole, reported short: the body runs to a megabyte.
         const bool loaded = lines == std::vector<std::string>{body};
         const bool kept = lines == std::vector<std::string>{"kept"};
-        EXPECT_TRUE(c.result ? loaded : kept) << lines.size() << " lines, the first of "
-                                              << (lines.empty() ? 0 : lines[0].size()) << " bytes";
+        EXPECT_TRUE(c.result ? loaded : kept)
+            << lines.size() << " lines, the first of " << (lines.empty() ? 0 : lines[0].size()) << " bytes";
     }
 }
 

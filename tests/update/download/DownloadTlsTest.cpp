@@ -65,8 +65,7 @@ TEST_F(DownloadTlsTest, AServerCertifiedByATrustedAuthorityServesManifestAndFile
     server.Serve("/varolis", LocalHttpServer::Body(body));
 
     std::vector<std::string> lines;
-    EXPECT_TRUE(download.DownloadToStrings(Url(server, "/Update.xml"), lines))
-        << download.FailureReason();
+    EXPECT_TRUE(download.DownloadToStrings(Url(server, "/Update.xml"), lines)) << download.FailureReason();
     EXPECT_EQ(lines, (std::vector<std::string>{"<TERVANE>", "</TERVANE>"}));
 
     QTreeWidget list;
@@ -124,8 +123,8 @@ TEST_F(DownloadTlsTest, ACertificateFaultFailsTheTransferAndNamesTheFault)
         EXPECT_FALSE(download.DownloadToStrings(Url(server, "/Update.xml"), lines));
 
         EXPECT_EQ(lines, std::vector<std::string>{"kept"});
-        EXPECT_TRUE(QString::fromStdString(download.FailureReason()).contains(QLatin1StringView(row.named),
-                                                                             Qt::CaseInsensitive))
+        EXPECT_TRUE(QString::fromStdString(download.FailureReason())
+                        .contains(QLatin1StringView(row.named), Qt::CaseInsensitive))
             << download.FailureReason();
         EXPECT_TRUE(server.Requests().empty()) << "no request may pass a refused handshake";
     }

@@ -124,8 +124,7 @@ TEST_F(ReleaseToolTest, SignedFileVerifiesWithTheToolAndWithMinisign)
     }
 
     Split(At("Varolis.new"), At("payload"), At("payload.minisig"));
-    const Outcome minisign =
-        Shell(std::string(VAROLIS_MINISIGN) + " -Vm payload -x payload.minisig -P " + makerLine);
+    const Outcome minisign = Shell(std::string(VAROLIS_MINISIGN) + " -Vm payload -x payload.minisig -P " + makerLine);
     EXPECT_EQ(minisign.status, 0) << minisign.out << minisign.err;
     EXPECT_NE(minisign.out.find("\tprogram:Varolis\tversion:1.0.0.3"), std::string::npos) << minisign.out;
 }
@@ -143,14 +142,12 @@ TEST_F(ReleaseToolTest, SignRefusesWhatWouldNotPassTheCheck)
     const std::vector<Case> cases = {
         {"version differs from the file's own",
          "--secret-key maker.key --program Varolis --version 1.0.0.4 Varolis Out", "has FileVersion 1.0.0.3"},
-        {"already signed", "--secret-key maker.key --program Varolis --version 1.0.0.3 Signed Out",
-         "already signed"},
+        {"already signed", "--secret-key maker.key --program Varolis --version 1.0.0.3 Signed Out", "already signed"},
         {"not a key", "--secret-key bad.key --program Varolis --version 1.0.0.3 Varolis Out",
          "not a minisign secret key"},
         {"tab in the program name", "--secret-key maker.key --program $'Va\\trolis' --version 1.0.0.3 Varolis Out",
          "control character"},
-        {"missing output", "--secret-key maker.key --program Varolis --version 1.0.0.3 Varolis",
-         "file argument"},
+        {"missing output", "--secret-key maker.key --program Varolis --version 1.0.0.3 Varolis", "file argument"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,8 +199,8 @@ TEST_F(ReleaseToolTest, EncryptedKeyAsksForItsPasswordAndNeverShowsSecrets)
     const std::string lockedLine = ReadText(At("locked.key")).substr(ReadText(At("locked.key")).find('\n') + 1, 40);
 
     // minisign itself takes the key, so the format is its own.
-    const Outcome minisign = Shell(std::string(VAROLIS_MINISIGN) + " -S -s locked.key -m Varolis -x check.minisig",
-                               "correct horse\n");
+    const Outcome minisign =
+        Shell(std::string(VAROLIS_MINISIGN) + " -S -s locked.key -m Varolis -x check.minisig", "correct horse\n");
     EXPECT_EQ(minisign.status, 0) << minisign.out << minisign.err;
 
     const std::string sign = "sign --secret-key locked.key --program Varolis --version 1.0.0.3 Varolis Varolis.new";
@@ -232,8 +229,8 @@ TEST_F(ReleaseToolTest, ManifestEntriesAreWrittenAndReadBackByTheUpdateReader)
     };
     const auto manifest = [&](const std::string& program, const std::string& version, const std::string& url,
                               const std::string& date) {
-        return Tool("manifest --program '" + program + "' --version '" + version + "' --url '" + url +
-                    "' --date '" + date + "' Update.xml");
+        return Tool("manifest --program '" + program + "' --version '" + version + "' --url '" + url + "' --date '" +
+                    date + "' Update.xml");
     };
 
     ASSERT_EQ(manifest("Varolis", "1.0.0.3", "http://h.example/Varolis", "17/12/2026").status, 0);
@@ -296,8 +293,9 @@ TEST_F(ReleaseToolTest, InfoDescribesAFileFromItsVersionResource)
     const Outcome info = Tool("info Varolis");
     ASSERT_EQ(info.status, 0) << info.err;
     const std::string size = "Size: " + std::to_string(fs::file_size(At("Varolis"))) + " bytes (";
-    for (const std::string& line : std::vector<std::string>{"Outcome: StringsRead\n", "CompanyName: Tervane\n", "ProductName: Varolis\n",
-                                   "FileVersion: 1.0.0.3\n", "LegalTrademarks: (none)\n", size}) {
+    for (const std::string& line :
+         std::vector<std::string>{"Outcome: StringsRead\n", "CompanyName: Tervane\n", "ProductName: Varolis\n",
+                                  "FileVersion: 1.0.0.3\n", "LegalTrademarks: (none)\n", size}) {
         EXPECT_NE(info.out.find(line), std::string::npos) << line << " in\n" << info.out;
     }
     EXPECT_NE(info.out.find("\nDate: "), std::string::npos) << info.out;

@@ -102,8 +102,8 @@ TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
              return WithSignature(payload, signature);
          },
          makerKey, signature_reason::BadTrustedComment},
-        {"signed with another key", [&] { return WithSignature(payload, Sign(payload, other, comment)); },
-         makerKey, signature_reason::UntrustedKey},
+        {"signed with another key", [&] { return WithSignature(payload, Sign(payload, other, comment)); }, makerKey,
+         signature_reason::UntrustedKey},
         {"another key under the maker's key id",
          [&] {
              KeyPair forger = other;
@@ -115,9 +115,7 @@ TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
          [&] { return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Other", "1.0.0.3"))); },
          makerKey, signature_reason::OtherProgram},
         {"program name is compared whole",
-         [&] {
-             return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Varolis2", "1.0.0.3")));
-         },
+         [&] { return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Varolis2", "1.0.0.3"))); },
          makerKey, signature_reason::OtherProgram},
         {"signed for an older version",
          [&] { return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Varolis", "1.0.0.2"))); },
@@ -126,8 +124,8 @@ TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
          [&] { return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Varolis", "1.0.0.30"))); },
          makerKey, signature_reason::OtherVersion},
         {"comment without fields",
-         [&] { return WithSignature(payload, Sign(payload, maker, "timestamp:1766000000\tfile:Varolis")); },
-         makerKey, signature_reason::OtherProgram},
+         [&] { return WithSignature(payload, Sign(payload, maker, "timestamp:1766000000\tfile:Varolis")); }, makerKey,
+         signature_reason::OtherProgram},
         {"program named twice",
          [&] { return WithSignature(payload, Sign(payload, maker, comment + "\tprogram:Other")); }, makerKey,
          signature_reason::BadTrustedComment},
@@ -181,7 +179,7 @@ TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
 TEST_F(SignatureTest, WhatIsNoReadableFileIsRefused)
 {
     const std::pair<std::filesystem::path, std::string_view> cases[] = {{folder / "absent", "no such file"},
-                                                                         {folder, "is a folder"}};
+                                                                        {folder, "is a folder"}};
     for (const auto& [path, why] : cases) {
         const SignatureResult result = VerifySignedFile(path, MinisignPublicKeyBase64(maker.pub), "Varolis", "1.0.0.3");
         EXPECT_FALSE(result.ok) << path;

@@ -12,15 +12,14 @@ namespace varolis {
 namespace {
 
 // The example manifest, each line followed by CR LF as the update dialog joins it.
-const std::string ExampleManifest =
-    "<?xml version=\"1.0\"?>\r\n"
-    "<TERVANE>\r\n"
-    "  <PROGRAM NAME=\"Varolis\">\r\n"
-    "    <VERSION>1.0.0.3</VERSION>\r\n"
-    "    <FILENAME>http://www.tervane.example/Varolis.exe</FILENAME>\r\n"
-    "    <DATETIME>17/12/2026 10:00</DATETIME>\r\n"
-    "  </PROGRAM>\r\n"
-    "</TERVANE>\r\n";
+const std::string ExampleManifest = "<?xml version=\"1.0\"?>\r\n"
+                                    "<TERVANE>\r\n"
+                                    "  <PROGRAM NAME=\"Varolis\">\r\n"
+                                    "    <VERSION>1.0.0.3</VERSION>\r\n"
+                                    "    <FILENAME>http://www.tervane.example/Varolis.exe</FILENAME>\r\n"
+                                    "    <DATETIME>17/12/2026 10:00</DATETIME>\r\n"
+                                    "  </PROGRAM>\r\n"
+                                    "</TERVANE>\r\n";
 
 std::string Program(const std::string& name, const std::string& version, const std::string& file,
                     const std::string& date)
@@ -53,66 +52,63 @@ TEST(LookupProgram, FindsTheOfferOfTheNamedProgram)
         {"names are case-sensitive", ExampleManifest, "varolis", false, "", "", ""},
         {"second of two programs", Manifest(a + b), "B", true, "2.2", "http://h.example/B.exe", "d2"},
         {"first of two programs", Manifest(a + b), "A", true, "1.1", "http://h.example/A.exe", "d1"},
-        {"lower-case tag", "<TERVANE><program name=\"V\"><VERSION>1</VERSION></program></TERVANE>", "V", false,
+        {"lower-case tag", "<TERVANE><program name=\"V\"><VERSION>1</VERSION></program></TERVANE>", "V", false, "", "",
+         ""},
+        {"two spaces before NAME", "<TERVANE><PROGRAM  NAME=\"V\"><VERSION>1</VERSION></PROGRAM></TERVANE>", "V", false,
          "", "", ""},
-        {"two spaces before NAME", "<TERVANE><PROGRAM  NAME=\"V\"><VERSION>1</VERSION></PROGRAM></TERVANE>", "V",
-         false, "", "", ""},
-        {"spaces around =", "<TERVANE><PROGRAM NAME = \"V\"><VERSION>1</VERSION></PROGRAM></TERVANE>", "V", false,
-         "", "", ""},
-        {"single quotes", "<TERVANE><PROGRAM NAME='V'><VERSION>1</VERSION></PROGRAM></TERVANE>", "V", false, "",
+        {"spaces around =", "<TERVANE><PROGRAM NAME = \"V\"><VERSION>1</VERSION></PROGRAM></TERVANE>", "V", false, "",
          "", ""},
-        {"attribute before NAME",
-         "<TERVANE><PROGRAM LANG=\"fr\" NAME=\"V\"><VERSION>1</VERSION></PROGRAM></TERVANE>", "V", false, "", "",
+        {"single quotes", "<TERVANE><PROGRAM NAME='V'><VERSION>1</VERSION></PROGRAM></TERVANE>", "V", false, "", "",
          ""},
-        {"attribute after NAME",
-         "<TERVANE><PROGRAM NAME=\"V\" LANG=\"fr\"><VERSION>1</VERSION></PROGRAM></TERVANE>", "V", true, "1", "",
-         ""},
+        {"attribute before NAME", "<TERVANE><PROGRAM LANG=\"fr\" NAME=\"V\"><VERSION>1</VERSION></PROGRAM></TERVANE>",
+         "V", false, "", "", ""},
+        {"attribute after NAME", "<TERVANE><PROGRAM NAME=\"V\" LANG=\"fr\"><VERSION>1</VERSION></PROGRAM></TERVANE>",
+         "V", true, "1", "", ""},
         {"version over three lines keeps CR LF inside the value",
          "<TERVANE><PROGRAM NAME=\"V\"><VERSION>\r\n  2.0 \r\n</VERSION><DATETIME>\r\n 17 Dec\r\n 2026\r\n"
          "</DATETIME></PROGRAM></TERVANE>",
          "V", true, "2.0", "", "17 Dec\r\n 2026"},
         {"quotes dropped from a value",
-         "<TERVANE><PROGRAM NAME=\"V\"><DATETIME>\"17 Dec 2026\"</DATETIME></PROGRAM></TERVANE>", "V", true, "",
-         "", "17 Dec 2026"},
+         "<TERVANE><PROGRAM NAME=\"V\"><DATETIME>\"17 Dec 2026\"</DATETIME></PROGRAM></TERVANE>", "V", true, "", "",
+         "17 Dec 2026"},
         {"empty elements keep their name",
          "<TERVANE><PROGRAM NAME=\"V\"><VERSION></VERSION><FILENAME> \t\r\n</FILENAME><DATETIME></DATETIME>"
          "</PROGRAM></TERVANE>",
          "V", true, "VERSION", "FILENAME", "DATETIME"},
         {"only the first = separates the value",
-         "<TERVANE><PROGRAM NAME=\"V\"><FILENAME>http://h.example/get?a=b</FILENAME></PROGRAM></TERVANE>", "V",
-         true, "", "http://h.example/get?a=b", ""},
-        {"text around the children",
-         "<TERVANE><PROGRAM NAME=\"V\">dropped<VERSION>3</VERSION>kept</PROGRAM></TERVANE>", "V", true, "3", "",
-         ""},
+         "<TERVANE><PROGRAM NAME=\"V\"><FILENAME>http://h.example/get?a=b</FILENAME></PROGRAM></TERVANE>", "V", true,
+         "", "http://h.example/get?a=b", ""},
+        {"text around the children", "<TERVANE><PROGRAM NAME=\"V\">dropped<VERSION>3</VERSION>kept</PROGRAM></TERVANE>",
+         "V", true, "3", "", ""},
         {"closing tag of another name closes the innermost element",
-         "<TERVANE><PROGRAM NAME=\"V\"><VERSION>1.0</FILENAME><FILENAME>f</FILENAME></PROGRAM></TERVANE>", "V",
-         true, "1.0", "f", ""},
+         "<TERVANE><PROGRAM NAME=\"V\"><VERSION>1.0</FILENAME><FILENAME>f</FILENAME></PROGRAM></TERVANE>", "V", true,
+         "1.0", "f", ""},
         {"comment and <BR/> open nodes the elements nest under",
          "<TERVANE><PROGRAM NAME=\"V\"><!-- note --><BR/><VERSION>4</VERSION><FILENAME>f</FILENAME>"
          "<DATETIME>d</DATETIME></PROGRAM></TERVANE>",
          "V", true, "4", "f", "d"},
         {"childless TERVANE after the program",
-         "<PROGRAM NAME=\"V\"><VERSION>5</VERSION><FILENAME>f</FILENAME></PROGRAM><TERVANE></TERVANE>", "V", true,
-         "5", "f", ""},
+         "<PROGRAM NAME=\"V\"><VERSION>5</VERSION><FILENAME>f</FILENAME></PROGRAM><TERVANE></TERVANE>", "V", true, "5",
+         "f", ""},
         {"names that begin with the element names count",
-         "<TERVANES><PROGRAM NAME=\"V\"><VERSIONS>6</VERSIONS><FILENAMES>f</FILENAMES></PROGRAM></TERVANES>", "V",
-         true, "6", "f", ""},
+         "<TERVANES><PROGRAM NAME=\"V\"><VERSIONS>6</VERSIONS><FILENAMES>f</FILENAMES></PROGRAM></TERVANES>", "V", true,
+         "6", "f", ""},
         {"missing elements are taken from later programs",
          Manifest("<PROGRAM NAME=\"A\"><FILENAME>fa</FILENAME></PROGRAM>" + b), "A", true, "2.2",
          "http://h.example/B.exe", "d2"},
-        {"missing date stays empty", Manifest("<PROGRAM NAME=\"A\"><VERSION>7</VERSION></PROGRAM>"), "A", true,
-         "7", "", ""},
-        {"HTML page without TERVANE", "<html><head><title>Not found</title></head><body>404</body></html>", "V",
-         false, "", "", ""},
+        {"missing date stays empty", Manifest("<PROGRAM NAME=\"A\"><VERSION>7</VERSION></PROGRAM>"), "A", true, "7", "",
+         ""},
+        {"HTML page without TERVANE", "<html><head><title>Not found</title></head><body>404</body></html>", "V", false,
+         "", "", ""},
         {"empty text", "", "Varolis", false, "", "", ""},
-        {"no closing '>' ends the scan", "<TERVANE><PROGRAM NAME=\"V\"><VERSION>8</VERSION", "V", true, "VERSION", "", ""},
-        {"empty tags are skipped", "<><TERVANE><><PROGRAM NAME=\"V\"><><VERSION>9</VERSION></PROGRAM></TERVANE>",
-         "V", true, "9", "", ""},
+        {"no closing '>' ends the scan", "<TERVANE><PROGRAM NAME=\"V\"><VERSION>8</VERSION", "V", true, "VERSION", "",
+         ""},
+        {"empty tags are skipped", "<><TERVANE><><PROGRAM NAME=\"V\"><><VERSION>9</VERSION></PROGRAM></TERVANE>", "V",
+         true, "9", "", ""},
         {"a '>' in text drops the text before it",
          "<TERVANE><PROGRAM NAME=\"V\"><VERSION>1>2</VERSION></PROGRAM></TERVANE>", "V", true, "2", "", ""},
         {"a '>' in an attribute ends the tag",
-         "<TERVANE><PROGRAM NAME=\"V\" X=\"a>b\"><VERSION>3</VERSION></PROGRAM></TERVANE>", "V", true, "3", "",
-         ""},
+         "<TERVANE><PROGRAM NAME=\"V\" X=\"a>b\"><VERSION>3</VERSION></PROGRAM></TERVANE>", "V", true, "3", "", ""},
         {"closing tags with nothing open are skipped",
          "</A></B>\r\n</C><TERVANE><PROGRAM NAME=\"V\"><VERSION>10</VERSION></PROGRAM></TERVANE></X></Y>", "V", true,
          "10", "", ""},
@@ -264,8 +260,8 @@ TEST(ParseTags, TenMegabyteManifestsAreReadInOnePass)
     constexpr int programs = 100'000;
     std::string manyPrograms = "<TERVANE>\r\n";
     for (int i = 0; i < programs; ++i) {
-        manyPrograms += Program("P" + std::to_string(i), std::to_string(i), "http://h.example/P.exe",
-                                "17/12/2026 10:00") + "\r\n";
+        manyPrograms +=
+            Program("P" + std::to_string(i), std::to_string(i), "http://h.example/P.exe", "17/12/2026 10:00") + "\r\n";
     }
     manyPrograms += "</TERVANE>\r\n";
     // Stray '>' and '<' everywhere: each pass must not search the whole rest again.

@@ -40,14 +40,10 @@ TEST(CompareVersions, IsNegativeOnlyWhenTheOfferIsNewer)
         std::int32_t difference;
     };
     const Case cases[] = {
-        {"1.0.0.2", "1.0.0.3", -1},
-        {"1.0.0.3", "1.0.0.3", 0},
-        {"1.9.9", "2.0", 179},
-        {"1.0.0.12", "1.0.1.0", 9002},
-        {"1.0.0.2", "3000000000", 1002},      // an offer above the largest value counts as 0
-        {"", "1.0.0.3", -1003},               // unreadable own version counts as 0
-        {"2147483647", "", 2147483647},
-        {"", "2147483647", -2147483647},
+        {"1.0.0.2", "1.0.0.3", -1},     {"1.0.0.3", "1.0.0.3", 0},       {"1.9.9", "2.0", 179},
+        {"1.0.0.12", "1.0.1.0", 9002},  {"1.0.0.2", "3000000000", 1002},  // an offer above the largest value counts as 0
+        {"", "1.0.0.3", -1003},                                           // unreadable own version counts as 0
+        {"2147483647", "", 2147483647}, {"", "2147483647", -2147483647},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CompareVersions(c.current, c.offered), c.difference) << c.current << " vs " << c.offered;
