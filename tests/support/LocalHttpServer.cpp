@@ -96,8 +96,6 @@ LocalHttpServer::LocalHttpServer(std::unique_ptr<httplib::Server> server) : serv
         response.status = reply.status;
         if (reply.contentLength)
             response.set_header("Content-Length", *reply.contentLength);
-        for (const auto& [name, value] : reply.headers)
-            response.set_header(name, value);
         auto next = std::make_shared<std::size_t>(0);
         auto provider = [this, reply, next](std::size_t, httplib::DataSink& sink) {
             if (*next == reply.pieces.size()) {
@@ -114,6 +112,12 @@ LocalHttpServer::LocalHttpServer(std::unique_ptr<httplib::Server> server) : serv
             response.set_chunked_content_provider(reply.contentType, provider);
         else
             response.set_content_provider(reply.contentType, provider);
+        // httplib adds a header of a name it already holds as a second line:
+        // a further header replaces the server's own of that name instead.
+        for (const auto& [name, value] : reply.headers) {
+            response.headers.erase(name);
+            response.set_header(name, value);
+        }
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });

@@ -67,7 +67,10 @@ public:
         // Every piece after the first waits for one Release() before it is sent.
         bool holdBetweenPieces = false;
         std::string contentType = "application/octet-stream";
-        // Further headers, sent as given (e.g. {"Location", "/new"} for a redirect).
+        // Further headers, sent as given (e.g. {"Location", "/new"} for a
+        // redirect). Each name is sent once: a header named here replaces the
+        // one the server would send itself (Content-Length, Content-Type), and
+        // of two with the same name the later one is sent.
         std::vector<std::pair<std::string, std::string>> headers;
     };
 

@@ -8,7 +8,11 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -19,6 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -680,6 +685,25 @@ TEST_F(DownloadTest, RedirectsStopAfterTen)
         EXPECT_EQ(download.FailureReason().empty(), arrives) << download.FailureReason();
         EXPECT_EQ(targetRequests() - before, arrives ? 1 : 0);
     }
+}
+
+// A header the test names is sent once, in place of the server's own.
+TEST(LocalHttpServerTest, AHeaderNamedByTheTestReplacesTheServersOwn)
+{
+    LocalHttpServer server;
+    LocalHttpServer::Reply reply = LocalHttpServer::Body("0123");
+    reply.headers = {{"Content-Length", "4"}, {"Content-Type", "text/plain"}};
+    server.Serve("/file", reply);
+    QNetworkAccessManager manager;
+    const std::unique_ptr<QNetworkReply> got(
+        manager.get(QNetworkRequest(QUrl(QString::fromStdString(server.Url("/file"))))));
+    QEventLoop loop;
+    QObject::connect(got.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!got->isFinished())
+        loop.exec();
+    EXPECT_EQ(got->rawHeader("Content-Length").toStdString(), "4");
+    EXPECT_EQ(got->rawHeader("Content-Type").toStdString(), "text/plain");
+    EXPECT_EQ(got->readAll().toStdString(), "0123");
 }
 
 // A stream whose writes fail (the device /dev/full refuses every byte) ends
