@@ -110,10 +110,6 @@ std::string NoAnswerReason(const QNetworkReply& reply, const QString& certificat
     case QNetworkReply::SslHandshakeFailedError:
         return "no secure connection to " + HostAndPort(address) +
                (certificateFault.isEmpty() ? std::string() : ": " + certificateFault.toStdString());
-    case QNetworkReply::InsecureRedirectError:
-        return "redirect from https to http refused";
-    case QNetworkReply::TooManyRedirectsError:
-        return "too many redirects";
     default:
         return "no answer from " + HostAndPort(address);
     }
@@ -145,7 +141,6 @@ WaitEnd AwaitReply(QNetworkReply& reply, Ready ready, std::chrono::milliseconds 
     const auto alive = [&stallTimer, stall] { stallTimer.start(stall); };
     QObject::connect(&reply, &QNetworkReply::metaDataChanged, &context, alive);
     QObject::connect(&reply, &QNetworkReply::readyRead, &context, alive);
-    QObject::connect(&reply, &QNetworkReply::redirected, &context, alive);
     stallTimer.start(stall);
     for (;;) {
         if (ready())
@@ -324,7 +319,8 @@ bool Download::DownloadToFile(const QString& url, const QString& path)
 // shorter than announced or cut by a network error, a server silent for the
 // stall timeout, or a body larger than `maxBytes`. It is true when the body
 // arrived whole and when the owner cancelled after the address was opened.
-// Redirects are followed (at most ten) unless they lead from https to http.
+// Redirects are followed (at most ten) unless they lead from https to http or
+// away from http and https.
 bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxBytes, std::string_view subject)
 {
     failureReason_.clear();
@@ -334,45 +330,61 @@ bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxB
 
     QNetworkAccessManager manager;
     manager.setProxyFactory(new SystemProxyFactory);
-    QNetworkRequest request(address);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(UserAgent));
-    // The body as it is: Content-Length then counts the bytes read, and Qt
-    // does not inflate a compressed body behind the progress line's back.
-    request.setRawHeader("Accept-Encoding", "identity");
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(MaxRedirects);
-    const ReplyHandle reply(manager.get(request));
-    reply->setReadBufferSize(ReplyBufferBytes);
     // Certificate faults are never ignored: they end the handshake, and the
     // first one names the failure.
     QString certificateFault;
-    QObject::connect(reply.get(), &QNetworkReply::sslErrors, [&certificateFault](const QList<QSslError>& errors) {
-        if (certificateFault.isEmpty() && !errors.isEmpty())
-            certificateFault = errors.first().errorString();
-    });
+    // Each hop is a request of its own, so the headers read below are the
+    // final response's alone: a reply that follows redirects itself may join
+    // a header of an earlier hop to the final one's ("0, 7").
+    QUrl hop = address;
+    ReplyHandle reply;
+    for (int redirects = 0;; ++redirects) {
+        QNetworkRequest request(hop);
+        request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(UserAgent));
+        // The body as it is: Content-Length then counts the bytes read, and Qt
+        // does not inflate a compressed body behind the progress line's back.
+        request.setRawHeader("Accept-Encoding", "identity");
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        reply.reset(manager.get(request));
+        reply->setReadBufferSize(ReplyBufferBytes);
+        QObject::connect(reply.get(), &QNetworkReply::sslErrors, [&certificateFault](const QList<QSslError>& errors) {
+            if (certificateFault.isEmpty() && !errors.isEmpty())
+                certificateFault = errors.first().errorString();
+        });
 
-    // Opened: the headers of the final response are in (redirects are
-    // followed inside the reply), or the reply ended without them.
-    const auto status = [&reply] { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute); };
-    const auto opened = [&reply, &status] {
-        return reply->isFinished() || (status().isValid() && !IsRedirect(status().toInt()));
-    };
-    // A flag already set lets the address open before the transfer stops, as
-    // at any later pass; a Cancel clicked while the server has not answered
-    // yet ends the wait at once.
-    const bool* cancelWhileOpening = cancelled_ ? nullptr : &cancelled_;
-    switch (AwaitReply(*reply, opened, stallTimeout_, cancelWhileOpening)) {
-    case WaitEnd::Ready:
-        break;
-    case WaitEnd::Stalled:
-        return Fail("no answer from " + HostAndPort(reply->url()));
-    case WaitEnd::Cancelled:
-        return true;
+        // Opened: the headers are in, or the reply ended without them.
+        const auto opened = [&reply] {
+            return reply->isFinished() || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        };
+        // A flag already set lets the address open before the transfer stops,
+        // as at any later pass; a Cancel clicked while the server has not
+        // answered yet ends the wait at once.
+        const bool* cancelWhileOpening = cancelled_ ? nullptr : &cancelled_;
+        switch (AwaitReply(*reply, opened, stallTimeout_, cancelWhileOpening)) {
+        case WaitEnd::Ready:
+            break;
+        case WaitEnd::Stalled:
+            return Fail("no answer from " + HostAndPort(hop));
+        case WaitEnd::Cancelled:
+            return true;
+        }
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid())
+            return Fail(NoAnswerReason(*reply, certificateFault));
+        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        // A redirect without a Location ends here, as any other status.
+        if (!IsRedirect(status.toInt()) || target.isEmpty())
+            break;
+        if (redirects == MaxRedirects)
+            return Fail("too many redirects");
+        const QUrl next = hop.resolved(target);
+        if (hop.scheme() == u"https" && next.scheme() == u"http")
+            return Fail("redirect from https to http refused");
+        if (!next.isValid() || (next.scheme() != u"http" && next.scheme() != u"https"))
+            return Fail("redirect to an address that is not http or https");
+        hop = next;
     }
-    // A redirect that ends the reply was not followed: too many, or from https to http.
-    if (!status().isValid() || IsRedirect(status().toInt()))
-        return Fail(NoAnswerReason(*reply, certificateFault));
-    const int code = status().toInt();
+    const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (code < 200 || code > 299)
         return Fail("HTTP " + std::to_string(code));
 

@@ -5,9 +5,10 @@
 // tested before each block, and every block is reported as (received,
 // announced) for the owner's progress line; the transfer knows no widget.
 // Each call makes its own GET (user agent "Mozilla/4.0 (compatible)", the
-// desktop's proxy settings, redirects followed unless they go from https to
-// http, the body asked for without compression) and may run any event handler
-// of the application while it waits. A failed transfer says why.
+// desktop's proxy settings, at most ten redirects followed, each as a request
+// of its own, unless they go from https to http or away from http and https,
+// the body asked for without compression) and may run any event handler of the
+// application while it waits. A failed transfer says why.
 #pragma once
 
 #include <QObject>

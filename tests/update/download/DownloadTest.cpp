@@ -687,6 +687,70 @@ TEST_F(DownloadTest, RedirectsStopAfterTen)
     }
 }
 
+// The final response's headers are its own: a Content-Length on each
+// redirect is not joined to the final one's. The chain runs many times, as
+// the joining showed only now and then.
+TEST_F(DownloadTest, AfterRedirectsTheFinalResponsesContentLengthCounts)
+{
+    for (int hop = 0; hop < 10; ++hop) {
+        LocalHttpServer::Reply moved = Reply({}, "0");
+        moved.status = 302;
+        moved.headers = {{"Location", "/hop" + std::to_string(hop + 1)}};
+        server.Serve("/hop" + std::to_string(hop), moved);
+    }
+    server.Serve("/hop10", LocalHttpServer::Body("arrived"));
+    qint32 announced = -1;
+    QObject::connect(&download, &Download::Progress, [&announced](qint64, qint32 length) { announced = length; });
+    for (int run = 0; run < 50; ++run) {
+        SCOPED_TRACE(testing::Message() << "run " << run);
+        announced = -1;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        try {
+            EXPECT_TRUE(download.DownloadToStream(Url("/hop0"), buffer)) << download.FailureReason();
+        } catch (const DownloadError& error) {
+            ADD_FAILURE() << error.what();
+        }
+        EXPECT_EQ(buffer.data().toStdString(), "arrived");
+        EXPECT_EQ(announced, 7);
+    }
+}
+
+// A redirect that is not followed fails the transfer with its reason, and
+// nothing is read from where it points.
+TEST_F(DownloadTest, RedirectsNotFollowedSayWhy)
+{
+    for (int hop = 0; hop <= 11; ++hop) {
+        LocalHttpServer::Reply moved = Reply({}, "0");
+        moved.status = 301;
+        moved.headers = {{"Location", "/hop" + std::to_string(hop + 1)}};
+        server.Serve("/hop" + std::to_string(hop), moved);
+    }
+    const QString secret = folder.filePath(u"secret.txt"_s);
+    Write(secret, "local file");
+    const struct {
+        const char* name;
+        std::string location;  // empty: no Location
+        std::string reason;
+    } cases[] = {
+        {"eleven redirects", "/hop2", "too many redirects"},
+        {"a local file", "file://" + secret.toStdString(), "redirect to an address that is not http or https"},
+        {"no Location", "", "HTTP 307"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer::Reply moved = Reply({"body of the redirect"}, std::nullopt);
+        moved.status = 307;
+        if (!c.location.empty())
+            moved.headers = {{"Location", c.location}};
+        server.Serve("/start", moved);
+        const StreamResult got = ToStream(Url("/start"));
+        EXPECT_FALSE(got.result);
+        EXPECT_EQ(got.bytes, "");
+        EXPECT_EQ(download.FailureReason(), c.reason);
+    }
+}
+
 // A header the test names is sent once, in place of the server's own.
 TEST(LocalHttpServerTest, AHeaderNamedByTheTestReplacesTheServersOwn)
 {
