@@ -482,6 +482,22 @@ const EndRow EndRows[] = {
      false,
      {},
      {}},
+    {"manifest behind too many redirects",
+     [](InternetUpdateDialog& t) {
+         for (int hop = 0; hop <= 10; ++hop) {
+             LocalHttpServer::Reply moved;
+             moved.status = 302;
+             moved.headers = {{"Location", "/hop" + std::to_string(hop + 1)}};
+             t.server->Serve("/hop" + std::to_string(hop), moved);
+         }
+         InstallationUpdateSettings().manifestUrl = t.server->Url("/hop0");
+         return Script{};
+     },
+     {{u"Contact update server : !NO ACCESS! — too many redirects"_s, 2}},
+     u"Close"_s,
+     false,
+     {},
+     {}},
     {"program not in the manifest",
      [](InternetUpdateDialog& t) {
          t.ServeManifest("Other", NewVersion, t.server->Url("/varolis.signed"));
