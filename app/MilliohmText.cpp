@@ -1,6 +1,7 @@
 #include "app/MilliohmText.h"
 
 #include "app/ResistorBands.h"
+#include "update/Blanks.h"
 
 #include <algorithm>
 #include <array>
@@ -11,22 +12,6 @@ namespace varolis {
 namespace {
 
 constexpr int MilliohmsPerOhmExponent = 3;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix)
 {
@@ -124,14 +109,14 @@ MilliohmsReading ValueOf(std::string digits, std::size_t fractionDigits, int exp
 
 MilliohmsReading ReadMilliohms(std::string_view text)
 {
-    text = Trimmed(text);
+    text = Trim(text);
     if (text.empty()) {
         return Refused(MilliohmsRefusal::Empty);
     }
     if (text.front() == '-') {
         return Refused(MilliohmsRefusal::Negative);
     }
-    const std::string_view number = Trimmed(WithoutUnit(text));
+    const std::string_view number = Trim(WithoutUnit(text));
 
     std::string digits;                             // every digit, whole part first
     std::size_t fractionStart = std::string::npos;  // position in digits after the decimal mark

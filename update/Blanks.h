@@ -1,6 +1,7 @@
 // Which characters count as blank, and which as control characters, in the
-// texts the update and the release tool read and write: key and signature
-// texts, trusted comments and manifests.
+// texts the update and the release tool read and write (key and signature
+// texts, trusted comments and manifests) and in the resistances the colour
+// code finder reads.
 //
 // Blank space is the space, TAB, CR and LF: what surrounds and separates the
 // lines of minisign's key and signature texts. The manifest scanner trims an
