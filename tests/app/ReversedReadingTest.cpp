@@ -6,23 +6,21 @@
 
 #include <cstdint>
 #include <optional>
-#include <sstream>
-#include <string>
+#include <ostream>
+#include <utility>
 #include <vector>
 
 namespace varolis {
+
+// Failures name the colours: "{ brown, black, black, red, brown }".
+void PrintTo(BandColour c, std::ostream* out)
+{
+    *out << BandColourName(c);
+}
+
 namespace {
 
 using enum BandColour;
-
-std::string Names(const std::vector<BandColour>& colours)
-{
-    std::ostringstream names;
-    for (const BandColour c : colours) {
-        names << BandColourName(c) << ' ';
-    }
-    return names.str();
-}
 
 std::optional<std::int64_t> Milliohms(const EndReading& reading)
 {
@@ -66,7 +64,7 @@ TEST(ReversedReadingTest, BothEndsAndTheLikelyOne)
         {{Brown, Black, Black, Black, Red, Brown, Red}, {}, {}, LikelyEnd::Neither, LikelyEndReason::None},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(Names(row.colours));
+        SCOPED_TRACE(testing::PrintToString(row.colours));
         const BothEnds ends = ReadBothEnds(row.colours);
         EXPECT_EQ(Milliohms(ends.asRead), row.asRead);
         EXPECT_EQ(Milliohms(ends.reversed), row.reversed);
