@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::int64_t LargestMilliohms = 999'000'000'000'000;  // 999 GΩ
 constexpr int MilliohmsPerOhmExponent = 3;
-constexpr std::size_t LongestLetterCode = 4;  // digits of a letter code
+constexpr std::size_t LongestLetterCode = 4;  // the most digits of a letter code
 
 // A letter and the power of ten, in ohms, it stands for.
 struct LetterExponent {

@@ -17,8 +17,8 @@
 //   G ±2 %, J ±5 %, K ±10 %, M ±20 % ("4K7J"). Written as IEC 60062 writes it:
 //   R10, 1R0, 10R, 100R, 1K0, 4K7, 10K, 100K, 1M0, 2M2, 1G0.
 //
-// No marking reads past 999 GΩ, and a digit code never begins with 0 unless
-// it is all zeros.
+// No marking reads past 999 GΩ, and a code of digits alone never begins with
+// 0 unless it is all zeros ("047" is no marking).
 #pragma once
 
 #include <cstdint>
