@@ -1,5 +1,6 @@
 # Varolis: `make run` installs what is missing, builds and starts the program;
-# `make test` installs, builds and runs every test, checks the Debian package
+# `make test` checks the layout of the sources, installs, builds and runs every
+# test, checks the Debian package
 # (then the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer);
 # `make package` builds the Debian package ./varolis_<version>_<arch>.deb.
 BUILD      ?= build
@@ -25,8 +26,9 @@ build: setup $(BUILD)/CMakeCache.txt
 run: build
 	@bash scripts/run $(BUILD)
 
-# The tests build with warnings as errors.
+# The tests build with warnings as errors, and the sources keep their layout.
 test: setup
+	bash scripts/format --check
 	cmake -S . -B $(BUILD) -DVAROLIS_WERROR=ON
 	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)

@@ -7,6 +7,7 @@
 #include "fileinfo/VersionInfo.h"
 #include "platform/DesktopLocale.h"
 #include "platform/FileIcon.h"
+#include "platform/FilePath.h"
 #include "platform/MinimizeName.h"
 
 #include <QBuffer>
@@ -59,13 +60,6 @@ constexpr std::array<VersionField, VersionKeys.size()> VersionFields{{
 constexpr QSize IconSize(32, 32);
 // Room kept free at the right end of the path line.
 constexpr int PathLineMargin = 10;
-
-std::filesystem::path ToPath(const QString& path)
-{
-    const QByteArray utf8 = path.toUtf8();
-    return std::filesystem::path(
-        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size())));
-}
 
 // The image of an .ico file nearest to the icon size (an exact match, else the
 // largest), scaled to that size; null when the data holds no readable image.

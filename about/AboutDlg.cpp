@@ -2,6 +2,7 @@
 
 #include "about/URLLink.h"
 #include "platform/LayoutFont.h"
+#include "platform/LinkColour.h"
 #include "platform/ScreenPicture.h"
 #include "platform/ShellOpen.h"
 
@@ -97,10 +98,10 @@ TAbout::TAbout(QWidget* parent)
     linkFocusFont.setUnderline(true);
     URLLink1->setFont(linkFont);
     URLLink1->SetFocusFont(linkFocusFont);
-    QPalette linkPalette = URLLink1->palette();
-    linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    URLLink1->setPalette(linkPalette);
+    ApplyLinkColour();
     URLLink1->setCursor(Qt::PointingHandCursor);
+    // Reached with Tab after the buttons; Enter or Space opens it.
+    URLLink1->setFocusPolicy(Qt::TabFocus);
     URLLink1->OnClick = [this](QObject*) { URLLink1Click(); };
 
     Label7 = PlaceLabel(this, "Label7", {80, 190, 326, 15}, font());
@@ -114,6 +115,7 @@ TAbout::TAbout(QWidget* parent)
     UpdateButton->hide();
     connect(UpdateButton, &QPushButton::clicked, this, &TAbout::UpdateButtonClick);
     setTabOrder(Button1, UpdateButton);
+    setTabOrder(UpdateButton, URLLink1);
 
     FormCreate();
 }
@@ -165,7 +167,24 @@ void TAbout::SetUpdateAction(UpdateAction action)
 void TAbout::showEvent(QShowEvent* event)
 {
     FormShow();
+    // Each showing starts on "Ok", the first stop of the tab order.
+    Button1->setFocus(Qt::OtherFocusReason);
     QDialog::showEvent(event);
+}
+
+void TAbout::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        ApplyLinkColour();
+    }
+    QDialog::changeEvent(event);
+}
+
+void TAbout::ApplyLinkColour()
+{
+    QPalette linkPalette = URLLink1->palette();
+    linkPalette.setColor(QPalette::WindowText, LinkColourOn(palette()));
+    URLLink1->setPalette(linkPalette);
 }
 
 void TAbout::keyPressEvent(QKeyEvent* event)

@@ -60,8 +60,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The web link's colour for the box's current palette (platform/LinkColour.h).
+    void ApplyLinkColour();
+
     QString path_;
     bool updateOffered_ = false;
     UpdateAction updateAction_;

@@ -1,7 +1,7 @@
 #include "app/Marking.h"
 
 #include "app/ESeries.h"
-#include "update/Blanks.h"
+#include "platform/Blanks.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "app/MilliohmText.h"
 
 #include "app/ResistorBands.h"
-#include "update/Blanks.h"
+#include "platform/Blanks.h"
 
 #include <algorithm>
 #include <array>

@@ -27,19 +27,15 @@ constexpr std::array<std::array<int, 6>, 4> BandLefts{{
 
 }  // namespace
 
-std::array<TShape*, ResistorShapes.size()> AddResistorShapes(QWidget* owner, int up)
+void AddResistorShapes(QWidget* owner, int up)
 {
-    std::array<TShape*, ResistorShapes.size()> shapes{};
-    for (std::size_t i = 0; i < ResistorShapes.size(); ++i) {
-        const ShapeLayout& layout = ResistorShapes[i];
+    for (const ShapeLayout& layout : ResistorShapes) {
         TShape* shape = new TShape(owner);
         shape->setObjectName(QString::fromLatin1(layout.name));
         shape->setGeometry(layout.geometry.translated(0, -up));
         shape->SetShapeForm(layout.form);
         shape->setColor(FromColourValue(layout.fill));
-        shapes[i] = shape;
     }
-    return shapes;
 }
 
 TResistorDrawing::TResistorDrawing(QWidget* owner) : QWidget(owner)

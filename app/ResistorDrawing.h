@@ -37,7 +37,7 @@ inline constexpr std::array<ShapeLayout, 4> ResistorShapes{{
 
 // Adds the shapes of ResistorShapes to the window, in their order, raised by
 // `up` pixels.
-std::array<TShape*, ResistorShapes.size()> AddResistorShapes(QWidget* owner, int up = 0);
+void AddResistorShapes(QWidget* owner, int up = 0);
 
 // The bands stand on the body so that its outline shows above and below them.
 inline constexpr int ResistorBandTop = 51;

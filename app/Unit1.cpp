@@ -2,7 +2,6 @@
 
 #include "InstallationSettings.h"
 #include "about/APropos.h"
-#include "app/Accessibility.h"
 #include "app/CellColumn.h"
 #include "app/ColourCodeDlg.h"
 #include "app/ProgramIcon.h"
@@ -12,6 +11,7 @@
 #include "platform/ColourValue.h"
 #include "platform/Label.h"
 #include "platform/LayoutFont.h"
+#include "platform/LinkColour.h"
 #include "platform/Panel.h"
 #include "platform/Shape.h"
 
@@ -115,7 +115,6 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , Locale(locale)
 {
-    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Varolis"));
     setWindowIcon(ProgramIcon());
@@ -174,7 +173,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
     Label7->setText(QStringLiteral("About "));
     Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QPalette linkColours = Label7->palette();
-    linkColours.setColor(QPalette::WindowText, Qt::blue);
+    linkColours.setColor(QPalette::WindowText, LinkColourOn(linkColours));
     Label7->setPalette(linkColours);
     Label7->setCursor(Qt::PointingHandCursor);
     Label7->setFocusPolicy(Qt::TabFocus);

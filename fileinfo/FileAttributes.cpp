@@ -1,6 +1,7 @@
 #include "fileinfo/FileAttributes.h"
 
 #include "platform/DirectoryEntry.h"
+#include "platform/QuotedPattern.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,24 +88,7 @@ std::string ExpandPattern(std::string_view pattern, Field field)
     for (std::size_t i = 0; i < pattern.size();) {
         const char c = pattern[i];
         if (c == '\'') {
-            ++i;
-            if (i < pattern.size() && pattern[i] == '\'') {
-                text += '\'';
-                ++i;
-                continue;
-            }
-            while (i < pattern.size()) {
-                if (pattern[i] == '\'') {
-                    if (i + 1 < pattern.size() && pattern[i + 1] == '\'') {
-                        text += '\'';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                text += pattern[i++];
-            }
+            i = ScanQuoted(pattern, i, [&text](char literal) { text += literal; });
             continue;
         }
         std::size_t run = 1;

@@ -34,4 +34,15 @@ std::uint64_t UnsignedAt(std::span<const std::uint8_t> bytes, std::size_t offset
     return value;
 }
 
+void PutUnsigned(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint64_t value, std::size_t width,
+                 bool bigEndian)
+{
+    if (bytes.size() < offset + width) {
+        bytes.resize(offset + width, 0);
+    }
+    for (std::size_t i = 0; i < width; ++i) {
+        bytes[bigEndian ? offset + width - 1 - i : offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
 }  // namespace varolis

@@ -46,6 +46,12 @@ private:
 std::uint64_t UnsignedAt(std::span<const std::uint8_t> bytes, std::size_t offset, std::size_t width,
                          bool bigEndian = false);
 
+// Its counterpart: writes `value` as an unsigned integer of `width` bytes (1
+// to 8) at `offset` of `bytes`, in little- or big-endian order, first growing
+// `bytes` with zeros where it ends before (an offset of bytes.size() appends).
+void PutUnsigned(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint64_t value, std::size_t width,
+                 bool bigEndian = false);
+
 // True when `offset` + `count` stays within `size` without overflowing.
 constexpr bool Within(std::uint64_t offset, std::uint64_t count, std::uint64_t size)
 {

@@ -1,5 +1,7 @@
 #include "platform/DesktopLocale.h"
 
+#include "platform/QuotedPattern.h"
+
 #include <QLocale>
 
 #include <vector>
@@ -33,24 +35,7 @@ std::vector<FormatPiece> SplitFormat(const QString& format)
     for (qsizetype i = 0; i < format.size();) {
         const QChar c = format[i];
         if (c == u'\'') {
-            ++i;
-            if (i < format.size() && format[i] == u'\'') {
-                addLiteral(u'\'');
-                ++i;
-                continue;
-            }
-            while (i < format.size()) {
-                if (format[i] == u'\'') {
-                    if (i + 1 < format.size() && format[i + 1] == u'\'') {
-                        addLiteral(u'\'');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                addLiteral(format[i++]);
-            }
+            i = static_cast<qsizetype>(ScanQuoted(QStringView(format), static_cast<std::size_t>(i), addLiteral));
             continue;
         }
         if (!IsPatternLetter(c)) {

@@ -25,13 +25,6 @@ bool IsIconDirectory(const std::vector<std::uint8_t>& bytes, std::size_t entrySi
            count > 0 && Within(IconDirSize, count * entrySize, bytes.size());
 }
 
-void PutLittleEndian(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint64_t value, std::size_t width)
-{
-    for (std::size_t i = 0; i < width; ++i) {
-        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-}
-
 // A .ico file from the first icon group and the icon images it names; images
 // the file lacks are left out.
 std::optional<std::vector<std::uint8_t>> IconFromPe(BinaryFile& file, const PeResources& resources)
@@ -64,14 +57,14 @@ std::optional<std::vector<std::uint8_t>> IconFromPe(BinaryFile& file, const PeRe
         return std::nullopt;
     }
     std::vector<std::uint8_t> icon(IconDirSize + images.size() * FileEntrySize);
-    PutLittleEndian(icon, 2, IconType, 2);
-    PutLittleEndian(icon, 4, images.size(), 2);
+    PutUnsigned(icon, 2, IconType, 2);
+    PutUnsigned(icon, 4, images.size(), 2);
     for (std::size_t i = 0; i < images.size(); ++i) {
         const std::size_t entry = IconDirSize + i * FileEntrySize;
         std::copy_n(group->begin() + static_cast<std::ptrdiff_t>(images[i].groupEntry), SharedEntrySize,
                     icon.begin() + static_cast<std::ptrdiff_t>(entry));
-        PutLittleEndian(icon, entry + 8, images[i].bytes.size(), 4);
-        PutLittleEndian(icon, entry + 12, icon.size(), 4);
+        PutUnsigned(icon, entry + 8, images[i].bytes.size(), 4);
+        PutUnsigned(icon, entry + 12, icon.size(), 4);
         icon.insert(icon.end(), images[i].bytes.begin(), images[i].bytes.end());
     }
     return icon;

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
+#include <system_error>
+
 #ifdef _WIN32
 #include <io.h>
 #else
@@ -25,6 +28,10 @@ bool Sync(const std::filesystem::path& path, bool)
     ::_close(handle);
     return synced;
 }
+int SyncOpen(int handle)
+{
+    return ::_commit(handle);
+}
 #else
 bool Sync(const std::filesystem::path& path, bool folder)
 {
@@ -35,6 +42,10 @@ bool Sync(const std::filesystem::path& path, bool folder)
     const bool synced = ::fsync(handle) == 0;
     ::close(handle);
     return synced;
+}
+int SyncOpen(int handle)
+{
+    return ::fsync(handle);
 }
 #endif
 
@@ -48,6 +59,33 @@ bool SyncFile(const std::filesystem::path& path)
 bool SyncFolder(const std::filesystem::path& folder)
 {
     return Sync(folder.empty() ? std::filesystem::path(".") : folder, true);
+}
+
+bool SyncHandle(int handle)
+{
+    return SyncOpen(handle) == 0;
+}
+
+std::optional<std::string> WriteAside(const std::filesystem::path& path, const FileFiller& fill)
+{
+    std::filesystem::path partial = path;
+    partial += ".partial";
+    std::error_code error;
+    std::optional<std::string> reason = fill(partial);
+    if (!reason && !SyncFile(partial)) {
+        reason = std::generic_category().message(errno);
+    }
+    if (!reason) {
+        std::filesystem::rename(partial, path, error);
+        if (!error) {
+            // The new name is in place; a folder that cannot be synced is synced by the system later.
+            SyncFolder(path.parent_path());
+            return std::nullopt;
+        }
+        reason = error.message();
+    }
+    std::filesystem::remove(partial, error);
+    return reason;
 }
 
 }  // namespace varolis

@@ -5,8 +5,6 @@
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace varolis {
 
@@ -103,8 +101,8 @@ void TPanel::paintEvent(QPaintEvent*)
         painter.drawText(inside, static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine),
                          DisplayedCaption());
     }
-    // The mark and the focus frame sit inside the fill, drawn in the caption
-    // colour, which is chosen to stand out on it.
+    // The mark and the focus frame sit inside the fill; the mark is drawn in
+    // the caption colour, which is chosen to stand out on it.
     const QColor ink = palette().color(QPalette::WindowText);
     constexpr int MarkWidth = 2;
     if (marked_) {
@@ -113,16 +111,15 @@ void TPanel::paintEvent(QPaintEvent*)
         painter.drawRect(QRectF(inside).adjusted(1, 1, -1, -1));
     }
     if (hasFocus()) {
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
         // Shown from the start, not only after a first key: the cells give no
-        // other sign of where the keyboard acts.
-        frame.state |= QStyle::State_KeyboardFocusChange;
-        frame.rect = inside.adjusted(MarkWidth + 1, MarkWidth + 1, -MarkWidth - 1, -MarkWidth - 1);
-        frame.backgroundColor = color();
-        frame.palette.setColor(QPalette::Window, ink);
-        frame.palette.setColor(QPalette::WindowText, ink);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        // other sign of where the keyboard acts. Black and white dots, one of
+        // which stands out on any fill, black, dark blue and orange included.
+        const QRect frame = inside.adjusted(MarkWidth + 1, MarkWidth + 1, -MarkWidth - 2, -MarkWidth - 2);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(frame);
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.drawRect(frame);
     }
 }
 

@@ -16,25 +16,23 @@ ShellOpenHandler& InstalledHandler()
     return handler;
 }
 
-void DesktopOpen(const QString& target)
+bool DesktopOpen(const QString& target)
 {
     const QFileInfo file(target);
     if (file.isFile() && file.isExecutable()) {
-        QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath());
-        return;
+        return QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath());
     }
-    QDesktopServices::openUrl(QUrl::fromUserInput(target));
+    return QDesktopServices::openUrl(QUrl::fromUserInput(target));
 }
 
 }  // namespace
 
-void ShellOpen(const QString& target)
+bool ShellOpen(const QString& target)
 {
     if (const ShellOpenHandler& handler = InstalledHandler()) {
-        handler(target);
-    } else {
-        DesktopOpen(target);
+        return handler(target);
     }
+    return DesktopOpen(target);
 }
 
 ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler)

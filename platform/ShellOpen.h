@@ -1,6 +1,8 @@
 // The desktop's "open": a web address or a document opens in its default
 // application, an executable file is started. The call hands the target over
-// and waits for no answer. Tests install a handler so that nothing is launched.
+// and waits for no answer beyond whether it could be handed over: false when
+// the program could not be started or no application took the address.
+// Tests install a handler so that nothing is launched.
 #pragma once
 
 #include <QString>
@@ -9,9 +11,9 @@
 
 namespace varolis {
 
-void ShellOpen(const QString& target);
+bool ShellOpen(const QString& target);
 
-using ShellOpenHandler = std::function<void(const QString& target)>;
+using ShellOpenHandler = std::function<bool(const QString& target)>;
 // Replaces what ShellOpen does; an empty handler restores the desktop's own.
 // Returns the handler that was installed before.
 ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler);

@@ -15,6 +15,8 @@ bool IsLowSurrogate(char32_t unit)
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t code)
 {
     if (code < 0x80) {
@@ -34,8 +36,6 @@ void AppendUtf8(std::string& out, char32_t code)
     }
 }
 
-// The code point starting at `at`, and the number of bytes it takes; a byte
-// that starts no valid sequence gives U+FFFD and a length of one.
 std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t at)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -68,8 +68,6 @@ std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t a
     }
     return {code, length};
 }
-
-}  // namespace
 
 std::string Utf8FromUtf16(std::u16string_view text)
 {

@@ -1,5 +1,6 @@
 #include "tools/VersionBlockWriter.h"
 
+#include "platform/BinaryFile.h"
 #include "platform/Utf16.h"
 
 #include <charconv>
@@ -20,14 +21,12 @@ constexpr std::uint32_t FileTypeApplication = 1;
 
 void PutWord(std::vector<std::uint8_t>& bytes, std::uint16_t value)
 {
-    bytes.push_back(static_cast<std::uint8_t>(value));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    PutUnsigned(bytes, bytes.size(), value, 2);
 }
 
 void PutDword(std::vector<std::uint8_t>& bytes, std::uint32_t value)
 {
-    PutWord(bytes, static_cast<std::uint16_t>(value));
-    PutWord(bytes, static_cast<std::uint16_t>(value >> 16));
+    PutUnsigned(bytes, bytes.size(), value, 4);
 }
 
 void PutText(std::vector<std::uint8_t>& bytes, std::u16string_view text)
@@ -67,10 +66,8 @@ std::optional<std::vector<std::uint8_t>> Node(std::u16string_view key, std::uint
     if (node.size() > MaxNodeLength || valueLength > MaxNodeLength) {
         return std::nullopt;
     }
-    node[0] = static_cast<std::uint8_t>(node.size());
-    node[1] = static_cast<std::uint8_t>(node.size() >> 8);
-    node[2] = static_cast<std::uint8_t>(valueLength);
-    node[3] = static_cast<std::uint8_t>(valueLength >> 8);
+    PutUnsigned(node, 0, node.size(), 2);
+    PutUnsigned(node, 2, valueLength, 2);
     node[4] = static_cast<std::uint8_t>(type);
     return node;
 }

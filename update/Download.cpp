@@ -1,5 +1,7 @@
 #include "update/Download.h"
 
+#include "platform/FileSync.h"
+
 #include <QAbstractEventDispatcher>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -17,11 +19,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -217,22 +221,36 @@ private:
     QElapsedTimer sincePass_;
 };
 
+// Writes the whole block, going on after a write that took only part of it:
+// the system tells why it refuses (a full disk) only at the write that takes
+// nothing, and the stream's error then says so.
+bool WriteWhole(QIODevice& stream, QByteArrayView block)
+{
+    while (!block.isEmpty()) {
+        const qint64 written = stream.write(block.data(), block.size());
+        if (written <= 0)
+            return false;
+        block = block.sliced(written);
+    }
+    return true;
+}
+
 bool IsRedirect(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-// Commits the file on a worker thread while this thread goes on handling
-// events: the commit syncs the whole file to disk before the rename, which
-// for a large file takes long enough to freeze the windows. Nothing else
-// touches the file meanwhile.
-bool CommitHandlingEvents(QSaveFile& file)
+// Runs `work` on a worker thread while this thread goes on handling events:
+// syncing a whole file to disk takes long enough to freeze the windows.
+// Nothing else touches the file meanwhile.
+template <typename Work>
+bool RunHandlingEvents(Work work)
 {
     QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
     std::atomic<bool> finished{false};
-    bool committed = false;
+    bool done = false;
     std::thread worker([&] {
-        committed = file.commit();
+        done = work();
         finished = true;
         dispatcher->wakeUp();
     });
@@ -240,7 +258,30 @@ bool CommitHandlingEvents(QSaveFile& file)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     worker.join();
-    return committed;
+    return done;
+}
+
+// Writes what the file still buffers, then its contents through to the disk
+// while events are handled; the system's reason when either fails.
+std::optional<QString> WriteThrough(QFileDevice& file)
+{
+    if (!file.flush())
+        return file.errorString();
+    int error = 0;
+    const bool synced = RunHandlingEvents([&file, &error] {
+        const bool ok = SyncHandle(file.handle());
+        error = ok ? 0 : errno;
+        return ok;
+    });
+    if (!synced)
+        return QString::fromStdString(std::generic_category().message(error));
+    return std::nullopt;
+}
+
+// "Cannot write /opt/varolis.new: No space left on device"
+std::string CannotWrite(const QString& path, const QString& reason)
+{
+    return "Cannot write " + path.toStdString() + ": " + reason.toStdString();
 }
 
 }  // namespace
@@ -304,13 +345,27 @@ bool Download::DownloadToFile(const QString& url, const QString& path)
         throw DownloadError("Cannot create " + path.toStdString() + ": " + file.errorString().toStdString());
     const bool result = Transfer(url, file, maxBytes_.value_or(FileMaxBytes), "file");
     if (file.error() != QFileDevice::NoError)
-        throw DownloadError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw DownloadError(CannotWrite(path, file.errorString()));
     if (!result || cancelled_) {
         file.cancelWriting();
         return result;
     }
-    if (!CommitHandlingEvents(file))
-        throw DownloadError("Cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+    // The commit's own error text is lost when it closes the file: the
+    // system's reason is taken from the writes and the sync before it.
+    if (const std::optional<QString> reason = WriteThrough(file))
+        throw DownloadError(CannotWrite(path, *reason));
+    if (!file.commit())
+        throw DownloadError(CannotWrite(path, file.errorString()));
+    return true;
+}
+
+bool Download::DownloadToFile(const QString& url, QFileDevice& file)
+{
+    const bool result = Transfer(url, file, maxBytes_.value_or(FileMaxBytes), "file");
+    if (!result || cancelled_)
+        return result;
+    if (const std::optional<QString> reason = WriteThrough(file))
+        return Fail("cannot store the data: " + reason->toStdString());
     return true;
 }
 
@@ -431,8 +486,8 @@ bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxB
             return Fail(tooLarge);
         const QByteArrayView block = stage.TakeBlock();
         const qint64 count = block.size();
-        if (count > 0 && stream.write(block.data(), count) != count)
-            return Fail("cannot store the data");
+        if (!WriteWhole(stream, block))
+            return Fail("cannot store the data: " + stream.errorString().toStdString());
         received += count;
         emit Progress(received, announced);
         if (count == 0)

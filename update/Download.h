@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+class QFileDevice;
 class QIODevice;
 
 namespace varolis {
@@ -62,6 +63,12 @@ public:
     // created (tried before the transfer starts) or written, and when it names
     // something other than a regular file or a folder (a pipe, socket or device).
     bool DownloadToFile(const QString& url, const QString& path);
+    // Writes the body to the file already open in `file`, at its position,
+    // and then through to the disk (events are handled meanwhile). False
+    // when the transfer fails or a write fails; the reason then gives the
+    // system's words ("cannot store the data: No space left on device").
+    // After a cancel the bytes written so far stay in the file.
+    bool DownloadToFile(const QString& url, QFileDevice& file);
     // A transfer that receives nothing for this long fails (30 s by default).
     void SetStallTimeout(std::chrono::milliseconds timeout);
     // Largest body accepted; a larger one fails the transfer. Unless set,

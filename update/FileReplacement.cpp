@@ -2,6 +2,8 @@
 
 #include "platform/FileSync.h"
 
+#include <cerrno>
+#include <optional>
 #include <system_error>
 
 namespace varolis {
@@ -22,30 +24,33 @@ ReplacementResult Refuse(const fs::path& newFile, std::string reason)
     return {false, std::move(reason)};
 }
 
-// A whole copy of `from` at `to`, written aside and renamed into place so a
-// kill never leaves half a file under the kept name.
-bool CopyWhole(const fs::path& from, const fs::path& to)
+// The system's words for the latest failed call.
+std::string LastSystemError()
 {
-    fs::path partial = to;
-    partial += ".partial";
-    std::error_code error;
-    fs::copy_file(from, partial, fs::copy_options::overwrite_existing, error);
-    if (!error && SyncFile(partial)) {
-        fs::rename(partial, to, error);
-        if (!error) {
-            return true;
-        }
-    }
-    fs::remove(partial, error);
-    return false;
+    return std::generic_category().message(errno);
 }
 
-// The target under the kept name as well, durably.
-bool KeepOld(const fs::path& target, const fs::path& keptOld)
+// The target under the kept name as well, durably; the reason when it fails.
+std::optional<std::string> KeepOld(const fs::path& target, const fs::path& keptOld)
 {
     std::error_code error;
     fs::create_hard_link(target, keptOld, error);
-    return (!error || CopyWhole(target, keptOld)) && SyncFolder(keptOld.parent_path());
+    if (error) {
+        // No links on this file system: a whole copy, so a kill never leaves
+        // half a file under the kept name.
+        std::optional<std::string> reason = WriteAside(keptOld, [&target](const fs::path& partial) {
+            std::error_code copyError;
+            fs::copy_file(target, partial, fs::copy_options::overwrite_existing, copyError);
+            return copyError ? std::optional<std::string>(copyError.message()) : std::nullopt;
+        });
+        if (reason) {
+            return reason;
+        }
+    }
+    if (!SyncFolder(keptOld.parent_path())) {
+        return LastSystemError();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -64,10 +69,10 @@ ReplacementResult ReplaceExecutable(const fs::path& target, const fs::path& newF
         fs::permissions(newFile, permissions, fs::perm_options::replace, error);
     }
     if (error) {
-        return Refuse(newFile, "cannot give the new file the old one's permissions");
+        return Refuse(newFile, "cannot give the new file the old one's permissions: " + error.message());
     }
     if (!SyncFile(newFile)) {
-        return Refuse(newFile, "cannot write the new file to disk");
+        return Refuse(newFile, "cannot write the new file to disk: " + LastSystemError());
     }
     reached(SwapStep::NewFileReady);
 
@@ -76,15 +81,16 @@ ReplacementResult ReplaceExecutable(const fs::path& target, const fs::path& newF
     }
     reached(SwapStep::EarlierKeptGone);
 
-    if (!KeepOld(target, keptOld)) {
-        return Refuse(newFile, "cannot keep the old file");
+    if (const std::optional<std::string> reason = KeepOld(target, keptOld)) {
+        return Refuse(newFile, "cannot keep the old file: " + *reason);
     }
     reached(SwapStep::OldFileKept);
 
     fs::rename(newFile, target, error);
     if (error) {
+        std::string reason = "cannot put the new file in place: " + error.message();
         fs::remove(keptOld, error);
-        return Refuse(newFile, "cannot put the new file in place");
+        return Refuse(newFile, std::move(reason));
     }
     // The swap has happened; a folder that cannot be synced is synced by the
     // system later, so this is no failure of the update.

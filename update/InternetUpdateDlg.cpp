@@ -2,18 +2,26 @@
 
 #include "fileinfo/VersionInfo.h"
 #include "platform/DesktopLocale.h"
+#include "platform/FilePath.h"
+#include "platform/LayoutFont.h"
+#include "platform/PrivateFile.h"
+#include "platform/ReplaceableFile.h"
 #include "platform/ShellOpen.h"
+#include "platform/UpdateLock.h"
 #include "update/Download.h"
 #include "update/FileReplacement.h"
 #include "update/NewFileCheck.h"
 #include "update/ProgressRow.h"
+#include "update/ShownText.h"
 #include "update/Signature.h"
+#include "update/StatusLineDelegate.h"
 #include "update/UpdatePaths.h"
 #include "update/UpdateSettings.h"
 #include "update/Versions.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -23,7 +31,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -39,7 +46,6 @@
 #include <vector>
 
 namespace varolis {
-namespace fs = std::filesystem;
 using namespace Qt::StringLiterals;
 namespace {
 
@@ -51,23 +57,10 @@ const std::array<const char*, 3> StatusIconFiles = {
     ":/update/status-failed.png",
 };
 
-fs::path FsPath(const QString& path)
+// A value from the manifest as a status line or a question shows it.
+QString Shown(const std::string& value)
 {
-    return fs::path(path.toStdU16String());
-}
-
-void RemoveFile(const QString& path)
-{
-    std::error_code ignored;
-    fs::remove(FsPath(path), ignored);
-}
-
-// Whether a new file can be made in `folder`, found by making one: the
-// permission bits alone do not tell (a read-only mount, an administrator).
-bool CanCreateFilesIn(const QString& folder)
-{
-    QTemporaryFile probe(folder + u"/.varolis-probe-XXXXXX"_s);
-    return probe.open();
+    return QString::fromUtf8(ShownText(value));
 }
 
 // A failed step's line with its reason: "Download : 62% (30,5 Ko/49,2 Ko) — HTTP 404"
@@ -90,10 +83,7 @@ TFormInternetUpdate::TFormInternetUpdate(QWidget* owner)
     setObjectName("FormInternetUpdate");
     setWindowTitle(u"Tervane Internet update"_s);
     setWindowIcon(QIcon(u":/update/update-window.png"_s));
-    QFont font(u"MS Sans Serif"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(LayoutFont("MS Sans Serif", 11));
     setFixedSize(317, 192);
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (screen) {
@@ -112,6 +102,7 @@ TFormInternetUpdate::TFormInternetUpdate(QWidget* owner)
     ListView1->setIconSize(QSize(16, 16));
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setItemDelegate(new StatusLineDelegate(ListView1));
 
     Button1->setObjectName("Button1");
     Button1->setGeometry(235, 165, 75, 25);
@@ -244,12 +235,18 @@ void TFormInternetUpdate::RunSequence()
         Fail(line, u"No update version : "_s + programText);
         return;
     }
-    const QString offered = QString::fromUtf8(offer.version) + u" ("_s + QString::fromUtf8(offer.dateTime) + u")"_s;
+    const QString offered = Shown(offer.version) + u" ("_s + Shown(offer.dateTime) + u")"_s;
     line->setText(0, u"Update version : "_s + programText + u" "_s + offered);
     SetIcon(line, Done);
 
     line = AddStep(u"Check version"_s);
-    const std::optional<std::string> fileVersion = ReadFileVersion(FsPath(TargetPath));
+    // One update of the program at a time: held from here to the restart.
+    const UpdateLock lock(TargetPath);
+    if (lock.state() == UpdateLock::State::TakenByAnother) {
+        Fail(line, tr("Check version : another update of %1 is already running; nothing was changed").arg(programText));
+        return;
+    }
+    const std::optional<std::string> fileVersion = ReadFileVersion(ToPath(TargetPath));
     const std::string current = fileVersion.value_or(std::string());
     if (fileVersion) {
         line->setText(0, u"Current version  : "_s + programText + u" "_s + QString::fromUtf8(current));
@@ -269,12 +266,11 @@ void TFormInternetUpdate::RunSequence()
     const QString update = u"Update "_s + programText + u' ' + QString::fromUtf8(current) + u" to "_s + offered;
     // Asked only when the answer can be acted on: the new file is made beside
     // the program, and the program is renamed in its folder.
-    const QString folder = QFileInfo(TargetPath).absolutePath();
-    if (!CanCreateFilesIn(folder)) {
+    if (const QString refusal = FolderRefusal(lock); !refusal.isEmpty()) {
         line->setText(0, update);
         SetIcon(line, Done);
         line = AddStep(u"Update files"_s);
-        Fail(line, u"Update files : the folder "_s + folder + u" is not writable"_s);
+        Fail(line, u"Update files : "_s + refusal);
         return;
     }
     line->setText(0, update + u" ?"_s);
@@ -290,28 +286,37 @@ void TFormInternetUpdate::RunSequence()
     SetIcon(line, Done);
 
     line = AddStep(u"Download"_s);
-    const QString newPath = QString::fromUtf8(NewPathOf(target));
+    const QString step = line->text(0);
+    // Written, checked and put in place under a name no other process knows,
+    // so the bytes checked are the bytes installed; removed on every way out
+    // but the swap.
+    PrivateFile newFile(ToPath(QString::fromUtf8(NewPathOf(target))));
+    if (!newFile.IsOpen()) {
+        Fail(line,
+             WithReason(step, step,
+                        tr("cannot create a file in %1: %2")
+                            .arg(QFileInfo(TargetPath).absolutePath(), QString::fromStdString(newFile.Reason()))));
+        return;
+    }
     // The new file is checked after the download and again just before the swap.
     const auto checkNewFile = [&] {
-        return CheckNewFile(FsPath(newPath), InstallationUpdateSettings().trustedSigner, program, offer.version);
+        return CheckNewFile(newFile.Path(), InstallationUpdateSettings().trustedSigner, program, offer.version);
     };
-    // A file or link left at the new path by anyone is not written through: the
-    // download creates a file of its own there.
-    RemoveFile(newPath);
-    const QString step = line->text(0);
     const bool received = [&] {
+        // Unbuffered: each block goes to the system at once, and a failed
+        // write reports the system's reason (a full disk).
+        QFile stream;
+        stream.open(newFile.Descriptor(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
         const ProgressRow progress(download, *line, DesktopLocale());
-        return download.DownloadToFile(QString::fromUtf8(offer.fileName), newPath);
+        return download.DownloadToFile(QString::fromUtf8(offer.fileName), stream);
     }();
+    newFile.Close();
     if (!received || Cancelled) {
-        // A Cancel while the whole file is being written to disk finds it in place.
-        RemoveFile(newPath);
         const QString reason = Cancelled ? u"canceled"_s : QString::fromUtf8(download.FailureReason());
         Fail(line, WithReason(line->text(0), step, reason));
         return;
     }
     if (const SignatureResult check = checkNewFile(); !check.ok) {
-        RemoveFile(newPath);
         Fail(line, WithReason(line->text(0), step, u"refused ("_s + QString::fromUtf8(check.reason) + u')'));
         return;
     }
@@ -319,12 +324,18 @@ void TFormInternetUpdate::RunSequence()
 
     line = AddStep(u"Update files"_s);
     ReplacementResult replaced;
+    const std::optional<std::string> versionNow = ReadFileVersion(ToPath(TargetPath));
     if (const SignatureResult check = checkNewFile(); !check.ok) {
-        RemoveFile(newPath);
         replaced.reason = "refused (" + check.reason + ")";
+    } else if (versionNow != fileVersion) {
+        // Another route put another build in place since the question: the
+        // update would replace it and keep it under the wrong name.
+        replaced.reason = tr("%1 changed since the question (now %2); nothing was replaced")
+                              .arg(programText, versionNow ? Shown(*versionNow) : u"?.?.?.?"_s)
+                              .toStdString();
     } else {
-        replaced = ReplaceExecutable(FsPath(TargetPath), FsPath(newPath),
-                                     FsPath(QString::fromUtf8(KeptOldPathOf(target, current))));
+        replaced = ReplaceExecutable(ToPath(TargetPath), newFile.Path(),
+                                     ToPath(QString::fromUtf8(KeptOldPathOf(target, current))));
     }
     if (!replaced.ok) {
         Fail(line, u"Update files : "_s + QString::fromUtf8(replaced.reason));
@@ -332,11 +343,32 @@ void TFormInternetUpdate::RunSequence()
     }
     SetIcon(line, Done);
     QMessageBox::information(this, u"Information"_s, u"Successful Update"_s, QMessageBox::Ok);
-    ShellOpen(TargetPath);
+    if (!ShellOpen(TargetPath)) {
+        // The new build is in place; the user is told where, and the window stays.
+        line = AddStep(tr("Restart"));
+        Fail(line, tr("Restart : the new program could not be started; it is in place at %1").arg(TargetPath));
+        return;
+    }
     // Ends every running event loop: this dialog's, the About box's and the
     // main window's, once this event has returned.
     QCoreApplication::exit(0);
     Button1->setText(u"Close"_s);
+}
+
+QString TFormInternetUpdate::FolderRefusal(const UpdateLock& lock) const
+{
+    const QString folder = QFileInfo(TargetPath).absolutePath();
+    const ReplaceCheck check = CheckReplaceable(ToPath(TargetPath));
+    if (check.refusal == ReplaceRefusal::OwnedByAnotherUser) {
+        return tr("%1 belongs to another user, and only its owner may replace it in the folder %2")
+            .arg(TargetPath, folder);
+    }
+    // The lock file is the first file the update makes in the folder.
+    if (check.refusal == ReplaceRefusal::FolderNotWritable || lock.state() != UpdateLock::State::Held) {
+        const QString text = u"the folder "_s + folder + u" is not writable"_s;
+        return check.reason.empty() ? text : text + u" — "_s + QString::fromStdString(check.reason);
+    }
+    return {};
 }
 
 void ShowInternetUpdate(QWidget* owner, const QString& targetPath)

@@ -25,6 +25,8 @@ class QTreeWidgetItem;
 
 namespace varolis {
 
+class UpdateLock;
+
 class TFormInternetUpdate : public QDialog {
     Q_OBJECT
     Q_PROPERTY(bool Cancelled MEMBER Cancelled)
@@ -65,6 +67,8 @@ private:
     void Fail(QTreeWidgetItem* line, const QString& text);
     // Ends the modal run with `result`: at once, or when the sequence returns.
     void SetModalResult(int result);
+    // Why the program cannot be replaced in its folder, or empty when it can.
+    QString FolderRefusal(const UpdateLock& lock) const;
 
     QTreeWidget* ListView1;
     QPushButton* Button1;

@@ -1,6 +1,6 @@
 #include "update/Minisign.h"
 
-#include "update/Blanks.h"
+#include "platform/Blanks.h"
 
 #include <algorithm>
 #include <cstring>

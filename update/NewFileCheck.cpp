@@ -18,7 +18,7 @@ SignatureResult CheckNewFile(const fs::path& file, std::string_view trustedSigne
     }
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
     if (error) {
-        return {false, std::string(new_file_reason::CannotProtect)};
+        return {false, std::string(new_file_reason::CannotProtect) + ": " + error.message()};
     }
     return VerifySignedFile(file, trustedSigner, program, version);
 }

@@ -2,8 +2,8 @@
 
 #include "fileinfo/VersionInfo.h"
 #include "platform/BinaryFile.h"
+#include "platform/Blanks.h"
 #include "platform/RegularFile.h"
-#include "update/Blanks.h"
 #include "update/Minisign.h"
 
 #include <algorithm>
@@ -67,10 +67,10 @@ CommentFields ReadCommentFields(std::string_view comment)
     }
 }
 
-// Every step of the check but the last: the payload's size when the
-// signature and the trusted comment are good, else the reason to refuse.
+// Every step of the check but the last (the file's own version): passes when
+// the signature and the trusted comment are good, else gives the reason to refuse.
 SignatureResult CheckSignature(const FileOpening& opening, std::string_view trustedSigner, std::string_view program,
-                               std::string_view version, std::uint64_t& payloadSize)
+                               std::string_view version)
 {
     if (Trim(trustedSigner).empty()) {
         return Refuse(signature_reason::NoTrustedKey);
@@ -98,7 +98,7 @@ SignatureResult CheckSignature(const FileOpening& opening, std::string_view trus
     if (textSize == 0 || textSize > MaxSignatureTextSize || textSize > size - trailer.size()) {
         return Refuse(signature_reason::DamagedSignature);
     }
-    payloadSize = size - trailer.size() - textSize;
+    const std::uint64_t payloadSize = size - trailer.size() - textSize;
     std::vector<std::uint8_t> text(static_cast<std::size_t>(textSize));
     if (!source.ReadAt(payloadSize, text)) {
         return Refuse(signature_reason::CannotRead);
@@ -146,8 +146,7 @@ SignatureResult CheckSignature(const FileOpening& opening, std::string_view trus
 SignatureResult VerifySignedFile(const std::filesystem::path& file, std::string_view trustedSigner,
                                  std::string_view program, std::string_view version)
 {
-    std::uint64_t payloadSize = 0;
-    SignatureResult result = CheckSignature(RegularFile::Open(file), trustedSigner, program, version, payloadSize);
+    SignatureResult result = CheckSignature(RegularFile::Open(file), trustedSigner, program, version);
     if (result.ok && ReadFileVersion(file) != version) {
         result = Refuse(signature_reason::FileVersionDiffers);
     }
@@ -164,10 +163,9 @@ std::string UpdateTrustedComment(std::int64_t timestamp, std::string_view progra
 std::string SignatureBlock(std::string_view signatureText)
 {
     std::string block(signatureText);
-    std::uint64_t length = signatureText.size();
-    for (int i = 0; i < 8; ++i, length >>= 8) {
-        block.push_back(static_cast<char>(length & 0xFF));
-    }
+    std::vector<std::uint8_t> length;
+    PutUnsigned(length, 0, signatureText.size(), 8);
+    block.append(length.begin(), length.end());
     block.append(SignedFileMagic);
     return block;
 }

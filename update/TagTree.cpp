@@ -1,6 +1,6 @@
 #include "update/TagTree.h"
 
-#include "update/Blanks.h"
+#include "platform/Blanks.h"
 #include "update/TagScanner.h"
 
 #include <utility>

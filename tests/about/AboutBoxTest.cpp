@@ -12,6 +12,7 @@
 #include "fileinfo/VersionInfo.h"
 #include "platform/DesktopLocale.h"
 #include "platform/Label.h"
+#include "platform/LinkColour.h"
 #include "platform/ShellOpen.h"
 #include "tests/support/ExecutableFixtures.h"
 #include "tests/support/FileContents.h"
@@ -130,7 +131,10 @@ class AboutBoxTest : public ::testing::Test {
 protected:
     AboutBoxTest()
     {
-        previousOpener_ = SetShellOpenHandler([this](const QString& target) { opened.push_back(target); });
+        previousOpener_ = SetShellOpenHandler([this](const QString& target) {
+            opened.push_back(target);
+            return true;
+        });
         component = new TAPropos(&form);
         full = Write(QStringLiteral("full.exe"), PeWithVersion(Contents(AllStrings)));
         sound = Write(QStringLiteral("chimes.wav"), WaveFile());
@@ -332,6 +336,42 @@ TEST_F(AboutBoxTest, BannerTextStaysDarkUnderADarkDesktopPalette)
             << "text off the banner follows the desktop";
     }));
     QApplication::setPalette(saved);
+}
+
+// The web link keeps the layout's blue on the light desktop, and stays
+// readable where a dark desktop palette darkens the box behind it.
+TEST_F(AboutBoxTest, TheWebLinkStaysReadableUnderADarkDesktopPalette)
+{
+    QColor light, onDark, darkBackground;
+    EXPECT_TRUE(Open(full, [&](TAbout& dialog) { light = dialog.URLLink1->palette().color(QPalette::WindowText); }));
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    QApplication::setPalette(dark);
+    EXPECT_TRUE(Open(full, [&](TAbout& dialog) {
+        onDark = dialog.URLLink1->palette().color(QPalette::WindowText);
+        darkBackground = dialog.URLLink1->palette().color(QPalette::Window);
+    }));
+    QApplication::setPalette(saved);
+
+    EXPECT_EQ(light, QColor(0, 0, 255));
+    EXPECT_EQ(darkBackground, QColor(0x35, 0x35, 0x35));
+    EXPECT_GE(ContrastRatio(onDark, darkBackground), 4.5) << onDark.name().toStdString();
+}
+
+// The web link is reached with Tab after the buttons, and Space opens it.
+TEST_F(AboutBoxTest, TheWebLinkIsReachedWithTabAndOpensWithSpace)
+{
+    Open(full, [&](TAbout& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_Tab);  // the update button is hidden
+        ASSERT_EQ(dialog.focusWidget(), dialog.URLLink1);
+        QTest::keyClick(dialog.URLLink1, Qt::Key_Space);
+    });
+    EXPECT_EQ(opened,
+              (std::vector<QString>{QStringLiteral("http://%1/").arg(QString::fromUtf8(installation::WebHost))}));
 }
 
 TEST_F(AboutBoxTest, IsAFixedSizeBoxWithACloseBoxCentredOnTheScreen)
@@ -539,6 +579,8 @@ TEST_F(AboutBoxTest, EscapeLeavesTheDialogOpenEnterClosesIt)
         QTest::keyClick(&dialog, Qt::Key_Tab);
         EXPECT_EQ(dialog.focusWidget(), dialog.UpdateButton);
         QTest::keyClick(&dialog, Qt::Key_Tab);
+        EXPECT_EQ(dialog.focusWidget(), dialog.URLLink1);  // the web link, last
+        QTest::keyClick(&dialog, Qt::Key_Tab);
         EXPECT_EQ(dialog.focusWidget(), dialog.Button1);
         QTest::keyClick(&dialog, Qt::Key_Escape);
         openAfterEscape = dialog.isVisible();
@@ -622,7 +664,10 @@ TEST(AboutFromMainWindow, TheMainWindowHandsItsUpdateActionToTheAboutBox)
 TEST(AboutFromMainWindow, TheAboutLinkDescribesTheRunningProgramAndKeepsTheBands)
 {
     std::vector<QString> opened;
-    const ShellOpenHandler previous = SetShellOpenHandler([&](const QString& target) { opened.push_back(target); });
+    const ShellOpenHandler previous = SetShellOpenHandler([&](const QString& target) {
+        opened.push_back(target);
+        return true;
+    });
     TForm1 form;
     form.show();
     auto* value = form.findChild<QWidget*>(QStringLiteral("Panel38"));

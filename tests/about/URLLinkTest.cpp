@@ -17,7 +17,10 @@ class URLLinkTest : public testing::Test {
 protected:
     URLLinkTest()
     {
-        previousOpener_ = SetShellOpenHandler([this](const QString& target) { opened.push_back(target); });
+        previousOpener_ = SetShellOpenHandler([this](const QString& target) {
+            opened.push_back(target);
+            return true;
+        });
         normalFont.setFamily(QStringLiteral("Liberation Sans"));
         normalFont.setPixelSize(12);
         link.setFont(normalFont);

@@ -3,10 +3,10 @@
 // focus, as they would from a real keyboard.
 #pragma once
 
-#include "Locales.h"
-
 #include "app/Unit1.h"
 #include "platform/Panel.h"
+#include "tests/support/Locales.h"
+#include "tests/support/QtText.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,11 +16,6 @@
 #include <string>
 
 namespace varolis {
-
-inline QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 class ActiveMainWindow : public testing::Test {
 protected:

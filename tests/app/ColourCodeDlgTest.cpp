@@ -1,11 +1,12 @@
 // The colour code finder, offscreen, driven by real keys and clicks: what it
 // shows as the user types, its choices per band count, the nearest standard
 // values, its refusals, and when it offers the main window which bands.
-#include "Locales.h"
 
 #include "app/ColourCodeDlg.h"
 #include "platform/ColourValue.h"
 #include "platform/Panel.h"
+#include "tests/support/Locales.h"
+#include "tests/support/QtText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,11 +24,6 @@
 
 namespace varolis {
 namespace {
-
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // Texts are compared as UTF-8, which failures print readably.
 std::string Str(const QString& text)

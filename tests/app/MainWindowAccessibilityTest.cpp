@@ -5,6 +5,7 @@
 
 #include "about/APropos.h"
 #include "about/AboutDlg.h"
+#include "app/Accessibility.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -16,6 +17,9 @@ namespace {
 
 class MainWindowAccessibilityTest : public ActiveMainWindow {
 protected:
+    // As the application's set-up does, before the first window.
+    static void SetUpTestSuite() { InstallAccessibleInterfaces(); }
+
     QAccessibleInterface* Interface(const char* name)
     {
         return QAccessible::queryAccessibleInterface(Find<QWidget>(name));

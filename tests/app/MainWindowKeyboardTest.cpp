@@ -6,6 +6,7 @@
 #include "about/APropos.h"
 #include "about/AboutDlg.h"
 #include "platform/Label.h"
+#include "platform/LinkColour.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -197,6 +199,54 @@ TEST_F(MainWindowKeyboardTest, SelectedCellsAreMarkedAndTheFocusedOneFramed)
     EXPECT_EQ(red->geometry(), QRect(75, 145, 21, 21));
     EXPECT_EQ(red->color(), QColor(255, 0, 0));
     EXPECT_EQ(red->caption(), Utf8("2"));
+}
+
+// The focus frame stands out from every cell colour, black and dark blue included.
+TEST_F(MainWindowKeyboardTest, TheFocusFrameShowsOnEveryCellColour)
+{
+    int cells = 0;
+    for (TPanel* cell : form.findChildren<TPanel*>()) {
+        if (cell->focusPolicy() != Qt::TabFocus || !cell->color().isValid()) {
+            continue;
+        }
+        SCOPED_TRACE(cell->objectName().toStdString() + " " + cell->color().name().toStdString());
+        cell->setFocus(Qt::OtherFocusReason);
+        const QImage shot = cell->grab().toImage();
+        // The frame's left edge, three or four pixels in (inside the bevel, if
+        // any, and the mark); it is dotted, so the best of neighbouring pixels counts.
+        double best = 0;
+        for (int x = 3; x <= 4; ++x) {
+            for (int y = shot.height() / 2 - 1; y <= shot.height() / 2; ++y) {
+                best = std::max(best, ContrastRatio(shot.pixelColor(x, y), cell->color()));
+            }
+        }
+        EXPECT_GE(best, 3.0);
+        ++cells;
+    }
+    EXPECT_GE(cells, 30);
+}
+
+// The "About " link keeps the layout's blue on the light desktop, and stays
+// readable where a dark desktop palette darkens the window behind it.
+TEST(MainWindowLink, StaysReadableUnderADarkDesktopPalette)
+{
+    const QColor light =
+        TForm1(CommaDecimal()).findChild<TLabel*>(QStringLiteral("Label7"))->palette().color(QPalette::WindowText);
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    QApplication::setPalette(dark);
+    QPalette onDark;
+    {
+        const TForm1 form(CommaDecimal());
+        onDark = form.findChild<TLabel*>(QStringLiteral("Label7"))->palette();
+    }
+    QApplication::setPalette(saved);
+
+    EXPECT_EQ(light, QColor(0, 0, 255));
+    EXPECT_GE(ContrastRatio(onDark.color(QPalette::WindowText), onDark.color(QPalette::Window)), 4.5)
+        << onDark.color(QPalette::WindowText).name().toStdString();
 }
 
 TEST_F(MainWindowKeyboardTest, ShortcutsCopyTheValueAndTheColours)

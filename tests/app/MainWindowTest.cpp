@@ -6,6 +6,8 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/Shape.h"
+#include "tests/support/Locales.h"
+#include "tests/support/QtText.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,19 +20,6 @@
 
 namespace varolis {
 namespace {
-
-LocaleFormat CommaDecimal()
-{
-    LocaleFormat locale;
-    locale.decimalSeparator = ",";
-    locale.thousandSeparator = ".";
-    return locale;
-}
-
-QString Utf8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 // What the window shows: every panel's caption and fill, by name.
 using Screen = std::map<QString, std::pair<QString, QColor>>;

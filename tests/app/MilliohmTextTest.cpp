@@ -1,9 +1,9 @@
 // Resistance texts: every written form the reader accepts and every refusal
 // with its reason, and the writer against FormatOhms.
-#include "Locales.h"
 
 #include "app/MilliohmText.h"
 #include "app/ResistorBands.h"
+#include "tests/support/Locales.h"
 
 #include <gtest/gtest.h>
 

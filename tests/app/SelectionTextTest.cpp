@@ -1,8 +1,9 @@
 // The selection told in other words: the copied value, whole ohms, words for a
 // screen reader, colour names, and the cells' tool tips.
-#include "Locales.h"
 
 #include "app/SelectionText.h"
+
+#include "tests/support/Locales.h"
 
 #include <gtest/gtest.h>
 

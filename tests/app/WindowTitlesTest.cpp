@@ -131,6 +131,23 @@ TEST(WindowTitles, EachTitleBarReadsItsCaptionAlone)
     }
 }
 
+// Every window hands the window manager an icon for its title bar: the main
+// window and the About box the program's own, the update window its own
+// picture; none is left to the window manager's generic one.
+TEST(WindowTitles, EveryTitleBarHasAnIcon)
+{
+    TForm1 form;
+    ASSERT_NE(About, nullptr);
+    TFormInternetUpdate update(About);
+    update.findChild<QTimer*>(u"Timer1"_s)->stop();
+    for (QWidget* window :
+         {static_cast<QWidget*>(&form), static_cast<QWidget*>(About), static_cast<QWidget*>(&update)}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_TRUE(XProperty(*window, u"_NET_WM_ICON"_s).startsWith(u"_NET_WM_ICON(CARDINAL) = "_s));
+    }
+    EXPECT_EQ(About->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+}
+
 // Each window offers exactly its title-bar buttons and keeps its size: the
 // main window minimises and closes, the About box, the colour code finder, the
 // update window and the update's message boxes only close; none maximises,

@@ -1,5 +1,6 @@
 #include "fileinfo/FileManager.h"
 #include "fileinfo/FileAttributes.h"
+#include "tests/support/Locales.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,6 @@
 
 namespace varolis {
 namespace {
-
-LocaleFormat CommaLocale()
-{
-    LocaleFormat locale;
-    locale.decimalSeparator = ",";
-    locale.thousandSeparator = " ";
-    return locale;
-}
 
 struct SizeCase {
     double count;

@@ -1,5 +1,6 @@
 #include "platform/VersionResource.h"
 
+#include "platform/BinaryFile.h"
 #include "tests/support/ExecutableFixtures.h"
 #include "tools/VersionBlockWriter.h"
 
@@ -66,8 +67,7 @@ TEST(QueryVersionValue, AStringIsTextWhateverItsTypeWord)
     const Bytes keyBytes = [&] {
         Bytes bytes;
         for (const char16_t unit : key) {
-            bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-            bytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+            PutUnsigned(bytes, bytes.size(), unit, 2);
         }
         return bytes;
     }();

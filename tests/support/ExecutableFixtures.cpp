@@ -1,22 +1,13 @@
 #include "tests/support/ExecutableFixtures.h"
 
+#include "platform/BinaryFile.h"
+
 #include <algorithm>
 #include <map>
 
 namespace varolis::test {
 
 namespace {
-
-void Put(Bytes& bytes, std::size_t offset, std::uint64_t value, std::size_t width, bool big = false)
-{
-    if (bytes.size() < offset + width) {
-        bytes.resize(offset + width, 0);
-    }
-    for (std::size_t i = 0; i < width; ++i) {
-        const auto byte = static_cast<std::uint8_t>(value >> (8 * i));
-        bytes[big ? offset + width - 1 - i : offset + i] = byte;
-    }
-}
 
 void Append(Bytes& bytes, const Bytes& more)
 {
@@ -50,27 +41,27 @@ Bytes ResourceSection(const std::vector<PeResource>& resources)
 
     Bytes section;
     const auto directory = [&](std::size_t offset, std::size_t count) {
-        Put(section, offset + 14, count, 2);
+        PutUnsigned(section, offset + 14, count, 2);
         return offset + 16;
     };
     std::size_t rootEntry = directory(0, tree.size());
     std::size_t at = directorySize(tree.size());
     for (const auto& [type, names] : tree) {
-        Put(section, rootEntry, type, 4);
-        Put(section, rootEntry + 4, Subdirectory | at, 4);
+        PutUnsigned(section, rootEntry, type, 4);
+        PutUnsigned(section, rootEntry + 4, Subdirectory | at, 4);
         rootEntry += 8;
         std::size_t nameEntry = directory(at, names.size());
         at += directorySize(names.size());
         for (const auto& [name, bytes] : names) {
-            Put(section, nameEntry, name, 4);
-            Put(section, nameEntry + 4, Subdirectory | at, 4);
+            PutUnsigned(section, nameEntry, name, 4);
+            PutUnsigned(section, nameEntry + 4, Subdirectory | at, 4);
             nameEntry += 8;
             const std::size_t languageEntry = directory(at, 1);
             at += directorySize(1);
-            Put(section, languageEntry, 0x040C, 4);
-            Put(section, languageEntry + 4, dataEntries, 4);
-            Put(section, dataEntries, ResourceRva + data, 4);
-            Put(section, dataEntries + 4, bytes->size(), 4);
+            PutUnsigned(section, languageEntry, 0x040C, 4);
+            PutUnsigned(section, languageEntry + 4, dataEntries, 4);
+            PutUnsigned(section, dataEntries, ResourceRva + data, 4);
+            PutUnsigned(section, dataEntries + 4, bytes->size(), 4);
             dataEntries += 16;
             section.resize(std::max(section.size(), data + bytes->size()), 0);
             std::copy(bytes->begin(), bytes->end(), section.begin() + static_cast<std::ptrdiff_t>(data));
@@ -89,21 +80,21 @@ Bytes MakePe(bool pe32Plus, const std::vector<PeResource>& resources)
     Bytes file(0x400, 0);
     file[0] = 'M';
     file[1] = 'Z';
-    Put(file, 0x3C, 0x40, 4);
-    Put(file, 0x40, 0x00004550, 4);
+    PutUnsigned(file, 0x3C, 0x40, 4);
+    PutUnsigned(file, 0x40, 0x00004550, 4);
     const std::size_t coff = 0x44;
-    Put(file, coff, pe32Plus ? 0x8664 : 0x014C, 2);
-    Put(file, coff + 2, 2, 2);
-    Put(file, coff + 16, optionalSize, 2);
+    PutUnsigned(file, coff, pe32Plus ? 0x8664 : 0x014C, 2);
+    PutUnsigned(file, coff + 2, 2, 2);
+    PutUnsigned(file, coff + 16, optionalSize, 2);
     const std::size_t optional = coff + 20;
-    Put(file, optional, pe32Plus ? 0x20B : 0x10B, 2);
+    PutUnsigned(file, optional, pe32Plus ? 0x20B : 0x10B, 2);
     const std::size_t directories = optional + (pe32Plus ? 112 : 96);
-    Put(file, directories - 4, 16, 4);
+    PutUnsigned(file, directories - 4, 16, 4);
 
     const Bytes code(0x200, 0xCC);
     const Bytes section = ResourceSection(resources);
-    Put(file, directories + 2 * 8, ResourceRva, 4);
-    Put(file, directories + 2 * 8 + 4, section.size(), 4);
+    PutUnsigned(file, directories + 2 * 8, ResourceRva, 4);
+    PutUnsigned(file, directories + 2 * 8 + 4, section.size(), 4);
 
     const std::size_t table = optional + optionalSize;
     const char* names[] = {".text", ".rsrc"};
@@ -115,10 +106,10 @@ Bytes MakePe(bool pe32Plus, const std::vector<PeResource>& resources)
         for (std::size_t c = 0; names[i][c] != '\0'; ++c) {
             file[header + c] = static_cast<std::uint8_t>(names[i][c]);
         }
-        Put(file, header + 8, sizes[i], 4);
-        Put(file, header + 12, rvas[i], 4);
-        Put(file, header + 16, sizes[i], 4);
-        Put(file, header + 20, offsets[i], 4);
+        PutUnsigned(file, header + 8, sizes[i], 4);
+        PutUnsigned(file, header + 12, rvas[i], 4);
+        PutUnsigned(file, header + 16, sizes[i], 4);
+        PutUnsigned(file, header + 20, offsets[i], 4);
     }
     Append(file, section);
     Append(file, code);
@@ -138,7 +129,7 @@ Bytes MakeElf(bool is64, bool bigEndian, const std::vector<ElfSection>& sections
     file[5] = bigEndian ? 2 : 1;
     file[6] = 1;
     const auto put = [&](Bytes& bytes, std::size_t offset, std::uint64_t value, std::size_t width) {
-        Put(bytes, offset, value, width, bigEndian);
+        PutUnsigned(bytes, offset, value, width, bigEndian);
     };
     put(file, 16, 2, 2);              // executable
     put(file, 18, is64 ? 62 : 3, 2);  // x86-64 / i386
@@ -190,17 +181,17 @@ Bytes IconDirectory(const std::vector<IconImage>& images, bool group)
 {
     const std::size_t entrySize = group ? 14 : 16;
     Bytes bytes;
-    Put(bytes, 2, 1, 2);
-    Put(bytes, 4, images.size(), 2);
+    PutUnsigned(bytes, 2, 1, 2);
+    PutUnsigned(bytes, 4, images.size(), 2);
     std::size_t offset = 6 + entrySize * images.size();
     for (std::size_t i = 0; i < images.size(); ++i) {
         const std::size_t entry = 6 + entrySize * i;
         bytes.resize(entry + entrySize, 0);
         bytes[entry] = bytes[entry + 1] = images[i].size;
-        Put(bytes, entry + 4, 1, 2);
-        Put(bytes, entry + 6, 32, 2);
-        Put(bytes, entry + 8, images[i].bytes.size(), 4);
-        Put(bytes, entry + 12, group ? images[i].name : offset, group ? 2 : 4);
+        PutUnsigned(bytes, entry + 4, 1, 2);
+        PutUnsigned(bytes, entry + 6, 32, 2);
+        PutUnsigned(bytes, entry + 8, images[i].bytes.size(), 4);
+        PutUnsigned(bytes, entry + 12, group ? images[i].name : offset, group ? 2 : 4);
         offset += images[i].bytes.size();
     }
     return bytes;

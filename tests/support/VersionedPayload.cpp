@@ -1,5 +1,6 @@
 #include "tests/support/VersionedPayload.h"
 
+#include "platform/BinaryFile.h"
 #include "tools/VersionBlockWriter.h"
 
 #include <stdexcept>
@@ -9,23 +10,16 @@ namespace varolis::test {
 
 namespace {
 
-void Put(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint64_t value, std::size_t width)
-{
-    for (std::size_t i = 0; i < width; ++i) {
-        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-}
-
 // One ELF64 little-endian section header: name, type, flags, offset, size.
 void PutSection(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t name, std::uint32_t type,
                 std::uint64_t flags, std::uint64_t offset, std::uint64_t size)
 {
-    Put(bytes, at, name, 4);
-    Put(bytes, at + 4, type, 4);
-    Put(bytes, at + 8, flags, 8);
-    Put(bytes, at + 24, offset, 8);
-    Put(bytes, at + 32, size, 8);
-    Put(bytes, at + 48, 1, 8);  // alignment
+    PutUnsigned(bytes, at, name, 4);
+    PutUnsigned(bytes, at + 4, type, 4);
+    PutUnsigned(bytes, at + 8, flags, 8);
+    PutUnsigned(bytes, at + 24, offset, 8);
+    PutUnsigned(bytes, at + 32, size, 8);
+    PutUnsigned(bytes, at + 48, 1, 8);  // alignment
 }
 
 }  // namespace
@@ -52,14 +46,14 @@ std::vector<std::uint8_t> VersionedPayload(std::string_view fileVersion)
     std::vector<std::uint8_t> bytes(tableAt + sections * entrySize);
     const std::uint8_t ident[] = {0x7F, 'E', 'L', 'F', 2, 1, 1};
     std::copy(std::begin(ident), std::end(ident), bytes.begin());
-    Put(bytes, 16, 2, 2);          // executable
-    Put(bytes, 18, 62, 2);         // x86-64
-    Put(bytes, 20, 1, 4);          // version
-    Put(bytes, 0x28, tableAt, 8);  // section header table
-    Put(bytes, 0x34, headerSize, 2);
-    Put(bytes, 0x3A, entrySize, 2);
-    Put(bytes, 0x3C, sections, 2);
-    Put(bytes, 0x3E, 1, 2);  // names in section 1
+    PutUnsigned(bytes, 16, 2, 2);          // executable
+    PutUnsigned(bytes, 18, 62, 2);         // x86-64
+    PutUnsigned(bytes, 20, 1, 4);          // version
+    PutUnsigned(bytes, 0x28, tableAt, 8);  // section header table
+    PutUnsigned(bytes, 0x34, headerSize, 2);
+    PutUnsigned(bytes, 0x3A, entrySize, 2);
+    PutUnsigned(bytes, 0x3C, sections, 2);
+    PutUnsigned(bytes, 0x3E, 1, 2);  // names in section 1
     std::copy(block->begin(), block->end(), bytes.begin() + static_cast<std::ptrdiff_t>(blockAt));
     std::copy(names.begin(), names.end(), bytes.begin() + static_cast<std::ptrdiff_t>(namesAt));
     PutSection(bytes, tableAt + entrySize, 1, 3, 0, namesAt, names.size());        // .shstrtab

@@ -1,6 +1,7 @@
 #include "tools/release/ManifestFile.h"
 
-#include "update/Blanks.h"
+#include "platform/Blanks.h"
+#include "update/ShownText.h"
 #include "update/TagScanner.h"
 #include "update/Versions.h"
 
@@ -39,6 +40,11 @@ std::optional<std::string> BadValue(std::string_view what, std::string_view valu
                                  [](char c) { return c == '<' || c == '>' || c == '"' || IsControl(c); });
     if (bad) {
         return std::string(what) + " holds '<', '>', '\"' or a control character";
+    }
+    // The dialog would leave such characters out; a manifest is not written with them.
+    if (!IsPlainShownText(value)) {
+        return std::string(what) +
+               " is not UTF-8 or holds an invisible formatting character (such as a direction mark)";
     }
     return std::nullopt;
 }

@@ -23,7 +23,9 @@ struct ManifestEdit {
 // A new manifest when `existing` is nullopt; otherwise `existing` with the
 // first PROGRAM NAME="program" element after the TERVANE tag replaced, or a
 // new one added just before TERVANE's closing tag. Values holding '<', '>',
-// '"' or control characters are refused: the manifest format cannot carry them.
+// '"' or control characters are refused: the manifest format cannot carry them;
+// so are values that are not UTF-8 or hold invisible formatting characters
+// (direction marks and overrides, ...), which the update dialog would not show.
 ManifestEdit SetManifestEntry(std::optional<std::string_view> existing, const ManifestEntry& entry);
 
 }  // namespace varolis

@@ -11,11 +11,12 @@
 #include "fileinfo/FileAttributes.h"
 #include "fileinfo/VersionInfo.h"
 #include "platform/BinaryFile.h"
+#include "platform/Blanks.h"
+#include "platform/FileSync.h"
 #include "platform/RegularFile.h"
 #include "tools/release/ManifestFile.h"
 #include "tools/release/PasswordPrompt.h"
 #include "tools/release/SecretKeyFile.h"
-#include "update/Blanks.h"
 #include "update/Minisign.h"
 #include "update/Signature.h"
 #include "update/TagTree.h"
@@ -23,6 +24,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <ctime>
@@ -33,6 +35,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace varolis {
@@ -103,34 +106,29 @@ std::string ReadText(const fs::path& path, std::uint64_t limit, std::string_view
     return {bytes.begin(), bytes.end()};
 }
 
-// Writes through a temporary file in the same folder and renames it into
-// place, so a failure never leaves half a file under the name.
+// Writes the file aside, syncs it and renames it into place, so neither a
+// failure nor a power cut leaves half a file under the name.
 void WriteReplacing(const fs::path& path, std::string_view first, std::string_view second,
                     std::optional<fs::perms> permissions)
 {
-    fs::path temporary = path;
-    temporary += ".partial";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file.write(first.data(), static_cast<std::streamsize>(first.size()));
-        file.write(second.data(), static_cast<std::streamsize>(second.size()));
-        if (!file.flush()) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw Failure("cannot write " + path.string());
-        }
-    }
-    std::error_code error;
-    if (permissions) {
-        fs::permissions(temporary, *permissions, error);
-    }
-    if (!error) {
-        fs::rename(temporary, path, error);
-    }
-    if (error) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw Failure("cannot write " + path.string() + ": " + error.message());
+    const std::optional<std::string> reason =
+        WriteAside(path, [&](const fs::path& partial) -> std::optional<std::string> {
+            {
+                std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+                file.write(first.data(), static_cast<std::streamsize>(first.size()));
+                file.write(second.data(), static_cast<std::streamsize>(second.size()));
+                if (!file.flush()) {
+                    return std::generic_category().message(errno);
+                }
+            }
+            std::error_code error;
+            if (permissions) {
+                fs::permissions(partial, *permissions, error);
+            }
+            return error ? std::optional<std::string>(error.message()) : std::nullopt;
+        });
+    if (reason) {
+        throw Failure("cannot write " + path.string() + ": " + *reason);
     }
 }
 
@@ -279,6 +277,11 @@ int Info(const Arguments& arguments)
     const std::int64_t size = FileSizeOf(path);
     if (size < 0) {
         throw Failure("cannot find " + path.string());
+    }
+    // A pipe, device or folder has no version information to show, and its
+    // size and date say nothing about a build: refused as the readers refuse it.
+    if (const FileOpening opening = RegularFile::Open(path); !opening.file) {
+        throw Failure(path.string() + " " + opening.reason);
     }
     const std::vector<std::string> keys = VersionKeyList();
     const VersionStrings strings = ReadVersionStrings(path, keys);

@@ -66,7 +66,7 @@ TEST_F(FileReplacement, AFolderInTheKeptOldPlaceLeavesTheTargetAlone)
     const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
 
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "cannot keep the old file");
+    EXPECT_EQ(result.reason, "cannot keep the old file: Is a directory");
     EXPECT_EQ(ReadText(target), "old build");
     EXPECT_EQ(ReadText(keptOld / "inside"), "kept");
     EXPECT_FALSE(fs::exists(newFile));
@@ -91,7 +91,7 @@ TEST_F(FileReplacement, ANewFileThatCannotBeMovedInLeavesTheOldOneAlone)
     const ReplacementResult result = ReplaceExecutable(target, foreignNew, keptOld);
 
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "cannot put the new file in place");
+    EXPECT_EQ(result.reason, "cannot put the new file in place: Invalid cross-device link");
     EXPECT_EQ(ReadText(target), "old build");
     EXPECT_FALSE(fs::exists(keptOld));
     EXPECT_FALSE(fs::exists(foreignNew));
@@ -104,7 +104,7 @@ TEST_F(FileReplacement, AMissingNewFileTouchesNothing)
     const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
 
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "cannot give the new file the old one's permissions");
+    EXPECT_EQ(result.reason, "cannot give the new file the old one's permissions: No such file or directory");
     EXPECT_EQ(ReadText(target), "old build");
     EXPECT_EQ(ReadText(keptOld), "earlier kept build");
 }

@@ -4,12 +4,14 @@
 // the dialog's message boxes and clicks its button as a user would.
 #include "update/InternetUpdateDlg.h"
 
+#include "platform/ShellOpen.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestCertificates.h"
 #include "update/UpdateSettings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -21,12 +23,15 @@
 #include <QSslConfiguration>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +40,10 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mount.h>
+#endif
 
 namespace varolis {
 namespace {
@@ -176,8 +185,10 @@ void TakeLines(TFormInternetUpdate& dialog, Outcome& outcome)
 
 // Shows the update dialog for `target` and plays the user: answers each
 // message box, clicks Button1 when the script says so, and closes the window
-// with Button1 once the sequence has ended with the window open.
-Outcome RunDialog(const fs::path& target, const Script& script)
+// with Button1 once the sequence has ended with the window open (`atEnd`, when
+// given, looks at it first).
+Outcome RunDialog(const fs::path& target, const Script& script,
+                  const std::function<void(TFormInternetUpdate&)>& atEnd = {})
 {
     Outcome outcome;
     QPointer<TFormInternetUpdate> dialog;
@@ -239,6 +250,9 @@ Outcome RunDialog(const fs::path& target, const Script& script)
             }
         } else if (!closing && (outcome.button == u"Close"_s || errorAnswered)) {
             closing = true;
+            if (atEnd) {
+                atEnd(*dialog);
+            }
             QTest::mouseClick(button1, Qt::LeftButton);
         }
     });
@@ -318,6 +332,14 @@ public:
     {
         server->Serve("/Update.xml", LocalHttpServer::Body(builds->Manifest(program, version, url)));
     }
+    // A manifest as a hostile server might write it: DATETIME holds `date`.
+    void ServeHostileManifest(const std::string& date)
+    {
+        std::string text = builds->Manifest(Program, NewVersion, server->Url("/varolis.signed"));
+        const std::string ours = DateText.toStdString();
+        text.replace(text.find(ours), ours.size(), date);
+        server->Serve("/Update.xml", LocalHttpServer::Body(text));
+    }
     void ServeBuild(const std::string& file)
     {
         server->Serve("/varolis.signed", LocalHttpServer::Body(builds->Bytes(file)));
@@ -381,6 +403,8 @@ const std::vector<Line> UpToConfirmation = {
     {u"Update varolis 1.0.0.2 to "_s + Offered + u" ?"_s, 1},
 };
 const QString Confirmation = u"question: "_s + Caption + u"\r"_s + UpToConfirmation[3].text;
+const std::vector<Line> ConfirmationRefused = {
+    UpToConfirmation[0], UpToConfirmation[1], UpToConfirmation[2], {UpToConfirmation[3].text + u" canceled"_s, 2}};
 
 std::vector<Line> Then(std::vector<Line> lines, const std::vector<Line>& more)
 {
@@ -525,10 +549,7 @@ const EndRow EndRows[] = {
      [](InternetUpdateDialog&) {
          return Script{QMessageBox::Cancel, {}, {}};
      },
-     {UpToConfirmation[0],
-      UpToConfirmation[1],
-      UpToConfirmation[2],
-      {u"Update varolis 1.0.0.2 to "_s + Offered + u" ? canceled"_s, 2}},
+     ConfirmationRefused,
      u"Cancel"_s,
      true,
      {Confirmation},
@@ -617,7 +638,7 @@ const EndRow EndRows[] = {
       {u"Update version : comm "_s + Offered, 1},
       {u"Current version : comm ?.?.?.?"_s, 2},
       {u"Update comm  to "_s + Offered, 1},
-      {u"Update files : the folder /proc/self is not writable"_s, 2}},
+      {u"Update files : the folder /proc/self is not writable — *"_s, 2}},
      u"Close"_s,
      false,
      {},
@@ -642,7 +663,7 @@ const EndRow EndRows[] = {
      false,
      {Confirmation},
      {}},
-    {"a link at the new path is not written through",
+    {"a link at the new path is neither written through nor used",
      [](InternetUpdateDialog& t) {
          WriteText(t.folder / "outside", "precious");
          fs::create_symlink(t.folder / "outside", t.folder / "varolis.new");
@@ -653,7 +674,7 @@ const EndRow EndRows[] = {
      u"Close"_s,
      false,
      {Confirmation},
-     {"outside"}},
+     {"outside", "varolis.new"}},
     {"the old file cannot be kept",
      [](InternetUpdateDialog& t) {
          // Taken by a folder that is not empty: this fails for every user, root included.
@@ -661,11 +682,36 @@ const EndRow EndRows[] = {
          WriteText(t.folder / KeptOld / "inside", "kept");
          return Script{};
      },
-     Then(UpToConfirmation, {{u"Download : 100% (*"_s, 1}, {u"Update files : cannot keep the old file"_s, 2}}),
+     Then(UpToConfirmation,
+          {{u"Download : 100% (*"_s, 1}, {u"Update files : cannot keep the old file: Is a directory"_s, 2}}),
      u"Close"_s,
      false,
      {Confirmation},
      {KeptOld.string()}},
+    {"a 900 KB date is shown cut to a line",
+     [](InternetUpdateDialog& t) {
+         t.ServeHostileManifest(std::string(900 * 1024, '7'));
+         return Script{QMessageBox::Cancel, {}, {}};
+     },
+     {UpToConfirmation[0],
+      {u"Update version : varolis 1.0.0.3 ("_s + QString(63, u'7') + u"…)"_s, 1},
+      UpToConfirmation[2],
+      {u"Update varolis 1.0.0.2 to 1.0.0.3 ("_s + QString(63, u'7') + u"…) ? canceled"_s, 2}},
+     u"Cancel"_s,
+     true,
+     {u"question: "_s + Caption + u"\rUpdate varolis 1.0.0.2 to 1.0.0.3 ("_s + QString(63, u'7') + u"…) ?"_s},
+     {}},
+    {"direction and control characters in the date are left out",
+     [](InternetUpdateDialog& t) {
+         // A right-to-left override, a first strong isolate, a zero-width space and a C1 control.
+         t.ServeHostileManifest("17/12/2026\u202E 02:00\u2068\u200B\u0085");
+         return Script{QMessageBox::Cancel, {}, {}};
+     },
+     ConfirmationRefused,
+     u"Cancel"_s,
+     true,
+     {Confirmation},
+     {}},
     {"error inside a step: bad Content-Length",
      [](InternetUpdateDialog& t) {
          LocalHttpServer::Reply bad = LocalHttpServer::Body(t.builds->Bytes("signed.bin"));
@@ -717,6 +763,190 @@ TEST_P(EveryOtherEnd, LeavesTheProgramAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(InternetUpdateDialog, EveryOtherEnd, ::testing::ValuesIn(EndRows), TestName);
+
+// A second update of the same program, started while the first one
+// downloads, stops at once and says why; it neither asks nor touches a file.
+TEST_F(InternetUpdateDialog, ASecondUpdateWaitsForNoneAndChangesNothing)
+{
+    HoldBuild();
+    Outcome second;
+    Script script{QMessageBox::Ok, Downloading(), [&](TFormInternetUpdate& first) {
+                      second = RunDialog(target, {});
+                      first.findChild<QPushButton*>(u"Button1"_s)->click();
+                  }};
+
+    const Outcome outcome = RunDialog(target, script);
+
+    EXPECT_FALSE(outcome.timedOut);
+    EXPECT_FALSE(second.timedOut);
+    ExpectLines(second.lines,
+                {UpToConfirmation[0],
+                 UpToConfirmation[1],
+                 {u"Check version : another update of varolis is already running; nothing was changed"_s, 2}});
+    EXPECT_EQ(second.button.toStdString(), "Close");
+    EXPECT_TRUE(second.boxes.empty());
+    ExpectLines(outcome.lines, Then(UpToConfirmation, {{CancelledDownload, 2}}));
+    EXPECT_TRUE(ReadText(target) == oldBytes) << "the target changed";
+    EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+}
+
+// Another build put in place while the download runs is neither replaced nor
+// kept under the old version's name.
+TEST_F(InternetUpdateDialog, AProgramReplacedDuringTheDownloadIsLeftInPlace)
+{
+    HoldBuild();
+    const std::string newerBytes = ReadText(UPDATE_TARGET_NEWER);
+    Script script{QMessageBox::Ok, Downloading(), [&](TFormInternetUpdate&) {
+                      WriteText(folder / "elsewhere", newerBytes);
+                      fs::rename(folder / "elsewhere", target);
+                      server->Release();
+                  }};
+
+    const Outcome outcome = RunDialog(target, script);
+
+    EXPECT_FALSE(outcome.timedOut);
+    ExpectLines(
+        outcome.lines,
+        Then(UpToConfirmation,
+             {{u"Download : 100% (*"_s, 1},
+              {u"Update files : varolis changed since the question (now 1.0.0.4); nothing was replaced"_s, 2}}));
+    EXPECT_EQ(outcome.button.toStdString(), "Close");
+    EXPECT_FALSE(outcome.closedByItself);
+    EXPECT_TRUE(ReadText(target) == newerBytes) << "the newer build was replaced";
+    EXPECT_EQ(OtherFiles(), std::vector<std::string>{});
+}
+
+// The download writes the new file through a name of its own that only the
+// update knows: a file put at the fixed ".new" name meanwhile is not what is
+// checked or installed.
+TEST_F(InternetUpdateDialog, AFileAtTheNewNameIsNeverTheOneInstalled)
+{
+    HoldBuild();
+    Script script{QMessageBox::Ok, Downloading(), [&](TFormInternetUpdate&) {
+                      WriteText(folder / "varolis.new", "#!/bin/sh\nexit 0\n");
+                      server->Release();
+                  }};
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    Outcome outcome;
+    QTimer::singleShot(0, [&] {
+        outcome = RunDialog(target, script);
+        QTimer::singleShot(500, [] { QCoreApplication::exit(7); });
+    });
+    const int exitCode = QApplication::exec();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_FALSE(outcome.timedOut);
+    EXPECT_TRUE(ReadText(target) == builds->Bytes("signed.bin")) << "another file was installed";
+    EXPECT_EQ(ReadText(folder / "varolis.new"), "#!/bin/sh\nexit 0\n");
+}
+
+// When the new build cannot be started after the swap, the window stays and
+// says where the new program is; the application does not end.
+TEST_F(InternetUpdateDialog, ARestartThatFailsIsReportedAndTheWindowStays)
+{
+    QStringList started;
+    const ShellOpenHandler previous = SetShellOpenHandler([&](const QString& path) {
+        started.push_back(path);
+        return false;
+    });
+    const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    Outcome outcome;
+    QTimer::singleShot(0, [&] {
+        outcome = RunDialog(target, {});
+        QTimer::singleShot(0, [] { QCoreApplication::exit(7); });
+    });
+    const int exitCode = QApplication::exec();
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+    SetShellOpenHandler(previous);
+
+    EXPECT_EQ(exitCode, 7) << "the application was ended";
+    EXPECT_FALSE(outcome.timedOut);
+    ExpectLines(outcome.lines,
+                Then(UpToConfirmation,
+                     {{u"Download : 100% (*"_s, 1},
+                      {u"Update files"_s, 1},
+                      {u"Restart : the new program could not be started; it is in place at "_s + Q(target), 2}}));
+    EXPECT_EQ(outcome.button.toStdString(), "Close");
+    EXPECT_FALSE(outcome.closedByItself);
+    EXPECT_EQ(started, QStringList{Q(target)});
+    EXPECT_TRUE(ReadText(target) == builds->Bytes("signed.bin"));
+}
+
+// A status line cut at the list's edge can be read whole: as the line's
+// tool tip, and by the screen reader.
+TEST_F(InternetUpdateDialog, ACutLineShowsWholeAsToolTipAndToTheScreenReader)
+{
+    ServeManifest("Other", NewVersion, server->Url("/varolis.signed"));
+    // A reason long enough to be cut in any font.
+    const QString whole = u"No update version : varolis — "_s + QString(80, u'x');
+    QString toolTip, spoken, shortToolTip;
+    const auto look = [&](TFormInternetUpdate& dialog) {
+        auto* list = dialog.findChild<QTreeWidget*>(u"ListView1"_s);
+        const auto tipAt = [list](int row) {
+            QToolTip::hideText();
+            const QPoint point = list->visualItemRect(list->topLevelItem(row)).center();
+            QHelpEvent help(QEvent::ToolTip, point, list->viewport()->mapToGlobal(point));
+            QApplication::sendEvent(list->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        list->topLevelItem(1)->setText(0, whole);
+        shortToolTip = tipAt(0);
+        toolTip = tipAt(1);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+        if (table != nullptr && table->tableInterface() != nullptr) {
+            if (QAccessibleInterface* cell = table->tableInterface()->cellAt(1, 0)) {
+                spoken = cell->text(QAccessible::Name);
+            }
+        }
+    };
+
+    const Outcome outcome = RunDialog(target, {}, look);
+
+    EXPECT_FALSE(outcome.timedOut);
+    EXPECT_EQ(toolTip.toStdString(), whole.toStdString());
+    EXPECT_EQ(spoken.toStdString(), whole.toStdString());
+    EXPECT_EQ(shortToolTip.toStdString(), "") << "a line that fits has no tool tip";
+}
+
+#ifdef __linux__
+// A folder on a file system too small for the new build: the Download line
+// gives the system's reason, and nothing is left behind.
+TEST_F(InternetUpdateDialog, AFullDiskFailsTheDownloadWithTheSystemsReason)
+{
+    const fs::path small = folder / "small";
+    fs::create_directory(small);
+    // Room for the program and the lock file, and a page more.
+    const std::uintmax_t pages = fs::file_size(target) / 4096 + 3;
+    const std::string options = "size=" + std::to_string(pages * 4096);
+    if (::mount("tmpfs", small.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+        GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+    }
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{small};
+    const fs::path smallTarget = small / Program;
+    fs::copy_file(target, smallTarget);
+    fs::permissions(smallTarget, fs::status(target).permissions());
+    ASSERT_GT(builds->Bytes("signed.bin").size(), 4096u);
+
+    const Outcome outcome = RunDialog(smallTarget, {});
+
+    EXPECT_FALSE(outcome.timedOut);
+    ExpectLines(outcome.lines,
+                Then(UpToConfirmation, {{u"Download : *% (*) — cannot store the data: No space left on device"_s, 2}}));
+    EXPECT_EQ(outcome.boxes, std::vector<QString>{Confirmation});
+    EXPECT_TRUE(ReadText(smallTarget) == oldBytes) << "the target changed";
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(small)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{Program});
+}
+#endif
 
 // Over https: a server whose certificate leads to an authority the system
 // trusts serves the manifest and the build like a plain one; a build offered

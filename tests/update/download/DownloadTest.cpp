@@ -3,6 +3,7 @@
 #include "update/Download.h"
 
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/Locales.h"
 #include "tests/support/SpecialFiles.h"
 #include "update/ProgressRow.h"
 
@@ -65,14 +66,6 @@ public:
     std::vector<QString> written;
     std::function<void()> onWrite;
 };
-
-LocaleFormat CommaLocale()
-{
-    LocaleFormat locale;
-    locale.decimalSeparator = ",";
-    locale.thousandSeparator = " ";
-    return locale;
-}
 
 LocalHttpServer::Reply Reply(std::vector<std::string> pieces, std::optional<std::string> contentLength)
 {
@@ -621,9 +614,12 @@ TEST_F(DownloadTest, AFailedTransferSaysWhy)
         {"file announced over a set limit", Url("/big-announced"), As::StreamUpTo1000, "file larger than 1000 bytes"},
         {"a transfer that succeeds clears the reason", Url("/fine"), As::Stream, ""},
     };
-    download.SetStallTimeout(std::chrono::milliseconds(200));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Only a server that falls silent meets the short stall limit; every
+        // other transfer keeps the default, which a busy machine cannot trip.
+        const bool silent = c.url == Url("/silent-headers") || c.url == Url("/silent-body");
+        download.SetStallTimeout(silent ? std::chrono::milliseconds(200) : std::chrono::milliseconds(30000));
         Download limited(cancelled);
         limited.SetMaxBytes(1000);
         std::vector<std::string> lines;
@@ -780,7 +776,7 @@ TEST_F(DownloadTest, AStreamThatCannotBeWrittenFailsTheTransfer)
     }
     server.Serve("/file", LocalHttpServer::Body(std::string(100000, 'x')));
     EXPECT_FALSE(download.DownloadToStream(Url("/file"), full));
-    EXPECT_EQ(download.FailureReason(), "cannot store the data");
+    EXPECT_EQ(download.FailureReason(), "cannot store the data: No space left on device");
 }
 
 // A pipe, a socket or a device under the target's name is not replaced by a

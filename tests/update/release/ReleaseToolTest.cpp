@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -307,6 +308,44 @@ TEST_F(ReleaseToolTest, InfoDescribesAFileFromItsVersionResource)
     EXPECT_NE(missing.err.find("cannot find"), std::string::npos) << missing.err;
 }
 
+// Text the update dialog would not show as it stands (characters that
+// reorder or hide what the user reads, bytes that are not UTF-8) is refused
+// in every field, and no manifest is written.
+TEST_F(ReleaseToolTest, ManifestRefusesTextTheDialogWouldNotShowAsItStands)
+{
+    struct Case {
+        const char* what;
+        const char* bytes;  // as octal escapes of printf
+    };
+    const Case cases[] = {
+        {"right-to-left override", "\\342\\200\\256"},
+        {"right-to-left mark", "\\342\\200\\217"},
+        {"first strong isolate", "\\342\\201\\250"},
+        {"zero-width space", "\\342\\200\\213"},
+        {"C1 control", "\\302\\205"},
+        {"byte that is not UTF-8", "\\377"},
+    };
+    const char* fields[] = {"--program", "--version", "--url", "--date"};
+    for (const Case& c : cases) {
+        for (const char* field : fields) {
+            SCOPED_TRACE(std::string(c.what) + " in " + field);
+            std::map<std::string, std::string> values = {{"--program", "Varolis"},
+                                                         {"--version", "1.0.0.3"},
+                                                         {"--url", "http://h.example/V"},
+                                                         {"--date", "17/12/2026"}};
+            values[field] += std::string("$(printf '") + c.bytes + "')";
+            std::string command = "manifest";
+            for (const auto& [name, value] : values) {
+                command += " " + name + " \"" + value + "\"";
+            }
+            const Outcome outcome = Tool(command + " Update.xml");
+            EXPECT_NE(outcome.status, 0);
+            EXPECT_NE(outcome.err.find("invisible formatting character"), std::string::npos) << outcome.err;
+            EXPECT_FALSE(fs::exists(At("Update.xml")));
+        }
+    }
+}
+
 // Every file the tool reads is refused at once, with its kind, when it is a
 // pipe, a socket, a device or a folder.
 TEST_F(ReleaseToolTest, SpecialFilesAreRefusedWithTheirKind)
@@ -321,6 +360,7 @@ TEST_F(ReleaseToolTest, SpecialFilesAreRefusedWithTheirKind)
             "sign --secret-key " + path + " --program Varolis --version 1.0.0.3 Varolis Signed",
             "sign --secret-key maker.key --program Varolis --version 1.0.0.3 " + path + " Signed",
             "manifest --program Varolis --version 1.0.0.3 --url http://h.example/V --date d " + path,
+            "info " + path,
         };
         for (const std::string& command : commands) {
             const Outcome outcome = Tool(command);

@@ -219,7 +219,7 @@ TEST_F(SignatureTest, NewFileCheckTakesOnlyAPlainFileItCanProtect)
     // A file whose mode nobody may change, root included.
     if (fs::is_regular_file("/proc/self/status")) {
         cases.push_back({"file that cannot be protected", "/proc/self/status", "1.0.0.3",
-                         std::string(new_file_reason::CannotProtect)});
+                         std::string(new_file_reason::CannotProtect) + ": Operation not permitted"});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,7 @@
 // Blank space as the two kinds of text the update reads it: minisign's key and
 // signature texts (space, TAB, CR, LF only) and manifest element text (every
 // character up to and including the space).
-#include "update/Blanks.h"
+#include "platform/Blanks.h"
 
 #include "update/Minisign.h"
 #include "update/TagTree.h"

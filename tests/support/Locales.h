@@ -1,5 +1,5 @@
-// Regional settings for the tests of the value texts: the French-style comma
-// the layouts were made for, and the English-style point.
+// Regional settings for the tests: the comma the layouts were made for (with
+// a point or a blank between thousands), and the English-style point.
 #pragma once
 
 #include "platform/LocaleFormat.h"
@@ -11,6 +11,15 @@ inline LocaleFormat CommaDecimal()
     LocaleFormat locale;
     locale.decimalSeparator = ",";
     locale.thousandSeparator = ".";
+    return locale;
+}
+
+// A French desktop's: a comma, and a blank between thousands.
+inline LocaleFormat CommaLocale()
+{
+    LocaleFormat locale;
+    locale.decimalSeparator = ",";
+    locale.thousandSeparator = " ";
     return locale;
 }
 

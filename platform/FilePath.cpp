@@ -1,0 +1,14 @@
+#include "platform/FilePath.h"
+
+#include <string>
+
+namespace varolis {
+
+std::filesystem::path ToPath(const QString& path)
+{
+    const QByteArray utf8 = path.toUtf8();
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size())));
+}
+
+}  // namespace varolis
