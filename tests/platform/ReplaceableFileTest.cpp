@@ -7,9 +7,11 @@
 
 #include <filesystem>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace varolis {
 namespace {
@@ -46,6 +48,7 @@ TEST(ReplaceableFileTest, AFileInAWritableFolderCanBeReplaced)
     EXPECT_FALSE(check.refusal.has_value()) << check.reason;
 }
 
+#ifndef _WIN32
 // As another user, in a world-writable sticky folder (as /tmp is), a file of
 // the folder's owner is refused before anything is done; so is a file in a
 // folder that user cannot write. Run in a child process that gives up the
@@ -86,6 +89,7 @@ TEST(ReplaceableFileTest, AnotherUsersFileInAStickyFolderIsRefused)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: sticky folder not refused, 2: closed folder not refused, "
                                          "4: no system reason, 10: cannot switch users";
 }
+#endif
 
 }  // namespace
 }  // namespace varolis
