@@ -2,7 +2,8 @@
 # `make test` checks the layout of the sources, installs, builds and runs every
 # test, checks the Debian package
 # (then the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer);
-# `make package` builds the Debian package ./varolis_<version>_<arch>.deb.
+# `make package` builds the Debian package ./varolis_<version>_<arch>.deb;
+# `make translations` brings translations/*.ts up to date with the sources (lupdate).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -10,7 +11,7 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: all setup build run test test-asan package fuzz bench format clean
+.PHONY: all setup build run test test-asan package translations fuzz bench format clean
 
 all: build
 
@@ -44,6 +45,11 @@ package: build
 	rm -f $(BUILD)/varolis_*.deb
 	cd $(BUILD) && cpack -G DEB
 	cp $(BUILD)/varolis_*.deb .
+
+# lupdate over the sources: new texts enter translations/*.ts unfinished, texts
+# no longer in use leave them.
+translations: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target translations
 
 fuzz:
 	@bash scripts/setup --fuzz

@@ -4,8 +4,10 @@
 // session without a display ends it with one line instead of the toolkit's
 // abort. With no argument and a display, the program opens its window and
 // reads nothing else from the command line. Plain C++, so the rules are tested
-// without a display.
+// without a display; the Qt layer hands in the translation of its texts.
 #pragma once
+
+#include "platform/Translatable.h"
 
 #include <optional>
 #include <ostream>
@@ -31,8 +33,9 @@ inline constexpr int ExitUsage = 2;
 
 // Handles the arguments (arguments[0] is the program's own path): returns the
 // status to exit with after printing to `out` (help, version) or `err`
-// (anything wrong), or nothing when the program should open its window.
+// (anything wrong), or nothing when the program should open its window. The
+// texts are in English unless `translate` gives them in the user's language.
 std::optional<int> HandleCommandLine(std::span<const char* const> arguments, const DisplayEnvironment& environment,
-                                     std::ostream& out, std::ostream& err);
+                                     std::ostream& out, std::ostream& err, const TranslateText& translate = {});
 
 }  // namespace varolis

@@ -1,5 +1,6 @@
 #include "app/ResistorDrawing.h"
 
+#include "app/SelectionWords.h"
 #include "platform/ColourValue.h"
 #include "platform/Panel.h"
 
@@ -63,8 +64,8 @@ void TResistorDrawing::SetBands(std::span<const BandColour> colours)
         const int left = BandLefts[colours.size() - 3][i];
         band->setGeometry(QRect(QPoint(left, ResistorBandTop - DrawingTop), ResistorBandSize));
         band->setColor(FromColourValue(*fill));
-        band->setAccessibleName(
-            QStringLiteral("Band %1: %2").arg(i + 1).arg(QString::fromUtf8(BandColourName(colours[i]))));
+        //: A band of the drawing for a screen reader: its place, then its colour ("Band 1: yellow").
+        band->setAccessibleName(tr("Band %1: %2").arg(i + 1).arg(SelectionWords::ColourName(colours[i])));
     }
 }
 

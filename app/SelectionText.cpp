@@ -10,9 +10,6 @@ namespace {
 constexpr std::string_view OhmSign = "\u03A9";
 constexpr std::string_view PlusMinus = "\u00B1";
 constexpr std::string_view Times = "\u00D7";
-constexpr std::string_view Dash = " \u2014 ";
-// Spoken units, by the index of OhmUnits.
-constexpr std::array<std::string_view, 3> SpokenOhmUnits{"ohms", "kilohms", "megohms"};
 // Multiplier prefixes as tool tips write them, by power of a thousand.
 constexpr std::array<std::string_view, 3> ThousandsPrefixes{"", " k", " M"};
 
@@ -55,45 +52,13 @@ std::string ValueInOhms(const ResistorBands& bands)
     return std::string(static_cast<const char*>(buffer.data()), end);
 }
 
-std::string ValueInWords(const ResistorBands& bands, const LocaleFormat& locale)
-{
-    const OhmsText value = FormatOhmsParts(OhmsOf(bands), locale);
-    std::string words = value.number + " " + std::string(SpokenOhmUnits[value.unit]);
-    const std::string_view percent = TolerancePercent(bands.Tolerance);
-    if (!percent.empty()) {
-        words += ", plus or minus " + std::string(percent) + " percent";
-    }
-    return words;
-}
-
-std::string_view ColourNameIn(BandColumn column, std::uint8_t index)
+std::optional<BandColour> ColourIn(BandColumn column, std::uint8_t index)
 {
     if (column == BandColumn::Tolerance) {
-        return index < ToleranceColourNames.size() ? ToleranceColourNames[index] : std::string_view{};
+        constexpr std::array<BandColour, 2> ToleranceBands{BandColour::Gold, BandColour::Silver};
+        return index < ToleranceBands.size() ? std::optional(ToleranceBands[index]) : std::nullopt;
     }
-    return index < BandColourNames.size() ? BandColourNames[index] : std::string_view{};
-}
-
-std::string ColourNamesOf(const ResistorBands& bands)
-{
-    const std::array<std::pair<BandColumn, std::uint8_t>, 4> selected{{
-        {BandColumn::FirstDigit, bands.FirstDigit},
-        {BandColumn::SecondDigit, bands.SecondDigit},
-        {BandColumn::Multiplier, bands.Multiplier},
-        {BandColumn::Tolerance, bands.Tolerance},
-    }};
-    std::string names;
-    for (const auto& [column, index] : selected) {
-        const std::string_view name = ColourNameIn(column, index);
-        if (name.empty()) {
-            continue;
-        }
-        if (!names.empty()) {
-            names += ' ';
-        }
-        names += name;
-    }
-    return names;
+    return index < BandColourNames.size() ? std::optional(static_cast<BandColour>(index)) : std::nullopt;
 }
 
 std::string MeaningIn(BandColumn column, std::uint8_t index)
@@ -115,19 +80,6 @@ std::string MeaningIn(BandColumn column, std::uint8_t index)
     }
     }
     return {};
-}
-
-std::string CellToolTip(BandColumn column, std::uint8_t index, bool selectable)
-{
-    std::string tip(ColourNameIn(column, index));
-    if (tip.empty()) {
-        return tip;
-    }
-    if (tip.front() >= 'a' && tip.front() <= 'z') {
-        tip.front() = static_cast<char>(tip.front() - 'a' + 'A');
-    }
-    const std::string meaning = selectable ? MeaningIn(column, index) : std::string{};
-    return tip + std::string(Dash) + (meaning.empty() ? std::string("not used here") : meaning);
 }
 
 }  // namespace varolis

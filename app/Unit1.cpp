@@ -7,6 +7,7 @@
 #include "app/ProgramIcon.h"
 #include "app/ResistorDrawing.h"
 #include "app/SelectionText.h"
+#include "app/SelectionWords.h"
 #include "app/WindowPlacement.h"
 #include "platform/ColourValue.h"
 #include "platform/Label.h"
@@ -45,8 +46,8 @@ constexpr std::array<std::string_view, 10> MultiplierCaptions{" x 1",    " x 10"
 constexpr std::array<std::string_view, 2> ToleranceCaptions{"Or", "Ag"};
 
 struct ColumnLayout {
-    std::string_view spokenName;  // for screen readers: "First digit: red, 2"
-    const char* bandName;         // the band on the body
+    const char* spokenName;  // for screen readers: "First digit: red, 2" (translated)
+    const char* bandName;    // the band on the body
     int bandLeft;
     int firstCell;  // number of the cell panel of index 0
     int cellLeft;
@@ -54,20 +55,20 @@ struct ColumnLayout {
     Qt::Alignment alignment;
     std::span<const std::string_view> captions;
     std::span<const Colour> colours;
-    std::span<const std::string_view> colourNames;
     std::uint8_t selectable;  // cells 0 .. selectable - 1 can be clicked
     bool digitKeys;           // the keys 0..9 select the cell of that index
 };
 
 const std::array<ColumnLayout, 4> Columns{{
-    {"First digit", "Panel33", 75, 1, 75, 21, Qt::AlignHCenter, DigitCaptions, BandColours, BandColourNames, 10, true},
-    {"Second digit", "Panel34", 110, 11, 110, 21, Qt::AlignHCenter, DigitCaptions, BandColours, BandColourNames, 10,
-     true},
+    {QT_TRANSLATE_NOOP("varolis::TForm1", "First digit"), "Panel33", 75, 1, 75, 21, Qt::AlignHCenter, DigitCaptions,
+     BandColours, 10, true},
+    {QT_TRANSLATE_NOOP("varolis::TForm1", "Second digit"), "Panel34", 110, 11, 110, 21, Qt::AlignHCenter, DigitCaptions,
+     BandColours, 10, true},
     // Grey and white complete the code on screen; the user cannot select them.
-    {"Multiplier", "Panel35", 145, 21, 145, 56, Qt::AlignLeft, MultiplierCaptions, BandColours, BandColourNames, 8,
-     true},
-    {"Tolerance", "Panel36", 215, 31, 215, 21, Qt::AlignHCenter, ToleranceCaptions, ToleranceColours,
-     ToleranceColourNames, 2, false},
+    {QT_TRANSLATE_NOOP("varolis::TForm1", "Multiplier"), "Panel35", 145, 21, 145, 56, Qt::AlignLeft, MultiplierCaptions,
+     BandColours, 8, true},
+    {QT_TRANSLATE_NOOP("varolis::TForm1", "Tolerance"), "Panel36", 215, 31, 215, 21, Qt::AlignHCenter,
+     ToleranceCaptions, ToleranceColours, 2, false},
 }};
 
 // Positions of the columns in Columns, the order of the bands on the resistor.
@@ -91,12 +92,20 @@ QColor CaptionColourOn(const QColor& fill)
     return luma > LightLuma ? Qt::black : Qt::white;
 }
 
+// A column's colour of that index, as a word.
+QString ColourWordIn(std::size_t column, std::size_t index)
+{
+    const std::optional<BandColour> colour =
+        ColourIn(static_cast<BandColumn>(column), static_cast<std::uint8_t>(index));
+    return colour ? SelectionWords::ColourName(*colour) : QString();
+}
+
 // What a screen reader says for a cell: its column, its colour and what it
 // selects.
 QString SpokenCellName(const ColumnLayout& column, std::size_t columnIndex, std::size_t index)
 {
-    QString name =
-        QString::fromUtf8(column.spokenName) + QStringLiteral(": ") + QString::fromUtf8(column.colourNames[index]);
+    //: A colour cell for a screen reader: the column, then the colour ("First digit: red").
+    QString name = TForm1::tr("%1: %2").arg(TForm1::tr(column.spokenName), ColourWordIn(columnIndex, index));
     const QString selects = columnIndex == ToleranceColumn
                                 ? QString::fromUtf8(ToleranceSuffix(static_cast<std::uint8_t>(index))).trimmed()
                                 : QString::fromUtf8(column.captions[index]).trimmed();
@@ -132,7 +141,7 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
         band->setColor(FromColourValue(BandColours[1]));  // laid out brown; FormCreate paints the selection
         BandPanels[c] = band;                             // FormCreate names it by its colour
 
-        Cells[c] = new CellColumn(QString::fromUtf8(column.spokenName), column.digitKeys, this);
+        Cells[c] = new CellColumn(tr(column.spokenName), column.digitKeys, this);
         for (std::size_t i = 0; i < column.colours.size(); ++i) {
             TPanel* cell = new TPanel(this);
             const bool selectable = i < column.selectable;
@@ -147,12 +156,12 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
             cell->SetFontColor(CaptionColourOn(cell->color()));
             cell->setAccessibleName(SpokenCellName(column, c, i));
             cell->setToolTip(
-                QString::fromUtf8(CellToolTip(static_cast<BandColumn>(c), static_cast<std::uint8_t>(i), selectable)));
+                SelectionWords::CellToolTip(static_cast<BandColumn>(c), static_cast<std::uint8_t>(i), selectable));
             if (selectable) {
                 cell->setCursor(Qt::PointingHandCursor);
                 cell->OnClick = [this](QObject* sender) { Panel1Click(sender); };
             } else {
-                cell->setAccessibleDescription(QStringLiteral("shows the colour only"));
+                cell->setAccessibleDescription(tr("shows the colour only"));
             }
         }
     }
@@ -249,10 +258,10 @@ void TForm1::SelectBand(std::size_t column, std::uint8_t index)
     if (index < layout.colours.size()) {
         TPanel* band = BandPanels[column];
         band->setColor(FromColourValue(layout.colours[index]));
-        band->setAccessibleName(QString::fromUtf8(layout.spokenName) + QStringLiteral(" band: ") +
-                                QString::fromUtf8(layout.colourNames[index]));
+        //: A band on the resistor for a screen reader: its column, then its colour ("First digit band: red").
+        band->setAccessibleName(tr("%1 band: %2").arg(tr(layout.spokenName), ColourWordIn(column, index)));
         band->setToolTip(
-            QString::fromUtf8(CellToolTip(static_cast<BandColumn>(column), index, index < layout.selectable)));
+            SelectionWords::CellToolTip(static_cast<BandColumn>(column), index, index < layout.selectable));
     }
     Cells[column]->SetSelected(index);
     ShowValue();
@@ -265,22 +274,23 @@ void TForm1::ShowValue()
     if (!suffix.empty()) {
         Panel38->setCaption(Panel38->caption() + QString::fromUtf8(suffix));
     }
-    Panel38->SetSpokenCaption(QString::fromUtf8(ValueInWords(Bands, Locale)));
+    Panel38->SetSpokenCaption(SelectionWords::ValueInWords(Bands, Locale));
 }
 
 void TForm1::CreateActions()
 {
     ContextMenu = new QMenu(this);
-    AddAction("CopyValueAction", QStringLiteral("Copy value"), QKeySequence(Qt::CTRL | Qt::Key_C),
-              [this] { CopyToClipboard(ValueWithOhmSign(Bands, Locale)); });
-    AddAction("CopyOhmsAction", QStringLiteral("Copy value in ohms"), QKeySequence(),
-              [this] { CopyToClipboard(ValueInOhms(Bands)); });
-    AddAction("CopyColoursAction", QStringLiteral("Copy colours"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-              [this] { CopyToClipboard(ColourNamesOf(Bands)); });
+    AddAction("CopyValueAction", tr("Copy value"), QKeySequence(Qt::CTRL | Qt::Key_C),
+              [this] { CopyToClipboard(QString::fromUtf8(ValueWithOhmSign(Bands, Locale))); });
+    AddAction("CopyOhmsAction", tr("Copy value in ohms"), QKeySequence(),
+              [this] { CopyToClipboard(QString::fromUtf8(ValueInOhms(Bands))); });
+    AddAction("CopyColoursAction", tr("Copy colours"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+              [this] { CopyToClipboard(SelectionWords::ColourNamesOf(Bands)); });
     ContextMenu->addSeparator();
-    AddAction("FindColoursAction", QStringLiteral("Find colours for a value\u2026"), QKeySequence(Qt::CTRL | Qt::Key_F),
+    AddAction("FindColoursAction", tr("Find colours for a value…"), QKeySequence(Qt::CTRL | Qt::Key_F),
               [this] { FindColours(); });
-    AddAction("AboutAction", QStringLiteral("About"), QKeySequence(), [this] { Label7Click(); });
+    //: The context menu's command that opens the About box.
+    AddAction("AboutAction", tr("About"), QKeySequence(), [this] { Label7Click(); });
 }
 
 void TForm1::FindColours()
@@ -320,9 +330,9 @@ QAction* TForm1::AddAction(const char* name, const QString& text, const QKeySequ
     return action;
 }
 
-void TForm1::CopyToClipboard(const std::string& text)
+void TForm1::CopyToClipboard(const QString& text)
 {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event)

@@ -18,7 +18,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string>
 
 class QAction;
 class QKeySequence;
@@ -68,7 +67,7 @@ private:
     void CreateActions();
     QAction* AddAction(const char* name, const QString& text, const QKeySequence& shortcut,
                        const std::function<void()>& run);
-    void CopyToClipboard(const std::string& text);
+    void CopyToClipboard(const QString& text);
     // Opens the colour code finder beside the window; the one finder is made
     // on first use and keeps its state between uses.
     void FindColours();

@@ -1,10 +1,12 @@
-// The program's start: the command line (help, version, a missing display),
-// then the application object, its title, the main window Form1 placed on the
+// The program's start: the translations for the user's language, the command
+// line (help, version, a missing display), then the application object with
+// the translations installed, its title, the main window Form1 placed on the
 // screen, and the message loop until that window closes. A program built with
 // the update (VAROLIS_CAN_UPDATE) hands the About box the update dialog;
 // without it the program does not link the update at all.
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "app/Translations.h"
 #include "app/Unit1.h"
 #include "app/WindowPlacement.h"
 
@@ -13,18 +15,25 @@
 #endif
 
 #include <QApplication>
+#include <QLocale>
 
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    if (const auto status = varolis::HandleCommandLine({argv, static_cast<std::size_t>(argc)},
-                                                       varolis::ProcessDisplayEnvironment(), std::cout, std::cerr)) {
+    varolis::ProgramTranslations translations(QLocale::system().uiLanguages());
+    const auto translate = [&translations](const char* context, const char* text) {
+        return translations.Translate(context, text).toStdString();
+    };
+    if (const auto status =
+            varolis::HandleCommandLine({argv, static_cast<std::size_t>(argc)}, varolis::ProcessDisplayEnvironment(),
+                                       std::cout, std::cerr, translate)) {
         return *status;
     }
     // The program takes no arguments: Qt sees the program name only.
     int programNameOnly = 1;
     QApplication application(programNameOnly, argv);
+    translations.Install();
     varolis::SetUpApplication();
 #ifdef VAROLIS_UPDATE_BUILT_IN
     varolis::TForm1 form1(varolis::DesktopLocale(), nullptr, &varolis::ShowInternetUpdate);

@@ -119,5 +119,33 @@ TEST(CommandLineTest, AnOutputThatCannotBeWrittenFails)
     EXPECT_EQ(err.str(), "varolis: cannot write to standard output\n");
 }
 
+// Every text passes through the translation it is given, the argument put in
+// its place; the program's name and the version line stay as they are.
+TEST(CommandLineTest, TextsComeFromTheTranslation)
+{
+    std::vector<std::string> asked;
+    const TranslateText shout = [&asked](const char* context, const char* text) {
+        asked.push_back(std::string(context) + ": " + text);
+        return std::string(text) == "unknown option '%1' (see 'varolis --help')" ? std::string("Option %1 inconnue")
+                                                                                 : std::string("<") + text + ">";
+    };
+    const auto invoke = [&shout](std::vector<const char*> arguments, const DisplayEnvironment& environment) {
+        arguments.insert(arguments.begin(), "varolis");
+        std::ostringstream out;
+        std::ostringstream err;
+        const std::optional<int> status = HandleCommandLine(arguments, environment, out, err, shout);
+        return Outcome{status, out.str(), err.str()};
+    };
+    EXPECT_EQ(invoke({"--bogus"}, X11).err, "varolis: Option --bogus inconnue\n");
+    EXPECT_EQ(invoke({"file"}, X11).err, "varolis: <unexpected argument 'file' (see 'varolis --help')>\n");
+    EXPECT_EQ(invoke({}, {}).err, "varolis: <cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset)>\n");
+    EXPECT_TRUE(invoke({"--help"}, X11).out.starts_with("<Usage: varolis"));
+    EXPECT_EQ(invoke({"--version"}, X11).out.substr(0, 8), "varolis ");
+    EXPECT_EQ(asked.size(), 4U);
+    for (const std::string& text : asked) {
+        EXPECT_TRUE(text.starts_with("varolis::CommandLine: ")) << text;
+    }
+}
+
 }  // namespace
 }  // namespace varolis
