@@ -208,6 +208,34 @@ Ohne Option öffnet das Programm sein Fenster; es braucht eine Anzeige
     </message>
 </context>
 <context>
+    <name>varolis::TFormInternetUpdate</name>
+    <message>
+        <source>Check version : another update of %1 is already running; nothing was changed</source>
+        <extracomment>&quot;Check version :&quot; is the step&apos;s own name: keep it as it stands.</extracomment>
+        <translation>Check version : eine andere Aktualisierung von %1 läuft bereits; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %1: %2</source>
+        <translation>kann keine Datei in %1 anlegen: %2</translation>
+    </message>
+    <message>
+        <source>%1 changed since the question (now %2); nothing was replaced</source>
+        <translation>%1 hat sich seit der Rückfrage geändert (jetzt %2); nichts wurde ersetzt</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Restart : the new program could not be started; it is in place at %1</source>
+        <translation>Neustart : das neue Programm konnte nicht gestartet werden; es liegt bereit unter %1</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, and only its owner may replace it in the folder %2</source>
+        <translation>%1 gehört einem anderen Benutzer, und nur dessen Eigentümer darf es im Ordner %2 ersetzen</translation>
+    </message>
+</context>
+<context>
     <name>varolis::TResistorDrawing</name>
     <message>
         <source>Band %1: %2</source>

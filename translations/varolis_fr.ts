@@ -208,6 +208,34 @@ Sans option, le programme ouvre sa fenêtre ; il lui faut un affichage
     </message>
 </context>
 <context>
+    <name>varolis::TFormInternetUpdate</name>
+    <message>
+        <source>Check version : another update of %1 is already running; nothing was changed</source>
+        <extracomment>&quot;Check version :&quot; is the step&apos;s own name: keep it as it stands.</extracomment>
+        <translation>Check version : une autre mise à jour de %1 est déjà en cours ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>cannot create a file in %1: %2</source>
+        <translation>impossible de créer un fichier dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 changed since the question (now %2); nothing was replaced</source>
+        <translation>%1 a changé depuis la question (maintenant %2) ; rien n&apos;a été remplacé</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrage</translation>
+    </message>
+    <message>
+        <source>Restart : the new program could not be started; it is in place at %1</source>
+        <translation>Redémarrage : le nouveau programme n&apos;a pas pu être lancé ; il est en place dans %1</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, and only its owner may replace it in the folder %2</source>
+        <translation>%1 appartient à un autre utilisateur, et seul son propriétaire peut le remplacer dans le dossier %2</translation>
+    </message>
+</context>
+<context>
     <name>varolis::TResistorDrawing</name>
     <message>
         <source>Band %1: %2</source>

@@ -243,7 +243,9 @@ void TFormInternetUpdate::RunSequence()
     // One update of the program at a time: held from here to the restart.
     const UpdateLock lock(TargetPath);
     if (lock.state() == UpdateLock::State::TakenByAnother) {
-        Fail(line, tr("Check version : another update of %1 is already running; nothing was changed").arg(programText));
+        //: "Check version :" is the step's own name: keep it as it stands.
+        const QString running = tr("Check version : another update of %1 is already running; nothing was changed");
+        Fail(line, running.arg(programText));
         return;
     }
     const std::optional<std::string> fileVersion = ReadFileVersion(ToPath(TargetPath));
