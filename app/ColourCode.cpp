@@ -249,6 +249,24 @@ std::string ToleranceText(BandColour c, const LocaleFormat& locale)
     return text + "%";
 }
 
+std::optional<ToleranceRange> RangeOf(std::int64_t milliohms, BandColour tolerance)
+{
+    constexpr std::int64_t LargestValue = 999'000'000'000'000;  // 999 GΩ
+    const Meaning* meaning = MeaningOf(tolerance);
+    if (meaning == nullptr || !meaning->toleranceHundredths || milliohms < 0 || milliohms > LargestValue) {
+        return std::nullopt;
+    }
+    // milliohms × (10000 ± hundredths) / 10000 in micro-ohms is
+    // milliohms × factor / 10; split so that no product leaves 64 bits.
+    const auto microohms = [milliohms](std::int64_t factor) {
+        const std::int64_t tens = milliohms / 10;
+        const std::int64_t units = milliohms % 10;
+        return tens * factor + (units * factor + 5) / 10;
+    };
+    const std::int64_t hundredths = *meaning->toleranceHundredths;
+    return ToleranceRange{microohms(10'000 - hundredths), microohms(10'000 + hundredths)};
+}
+
 std::optional<DecodedBands> DecodeBands(std::span<const BandColour> bands)
 {
     const int bandCount = static_cast<int>(bands.size());

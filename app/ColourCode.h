@@ -75,6 +75,15 @@ std::span<const BandColour> CoefficientBands();
 // locale's decimal separator ("±20%" for None); empty for the other colours.
 std::string ToleranceText(BandColour c, const LocaleFormat& locale);
 
+// The values a part of that value and tolerance colour may have, in whole
+// micro-ohms (rounded to the nearest): 4,7 kΩ gold gives 4,465 … 4,935 kΩ.
+// Nothing for a colour without a tolerance, or a value below 0 or above 999 GΩ.
+struct ToleranceRange {
+    std::int64_t lowMicroohms;
+    std::int64_t highMicroohms;
+};
+std::optional<ToleranceRange> RangeOf(std::int64_t milliohms, BandColour tolerance);
+
 struct DecodedBands {
     std::int64_t milliohms;
     double tolerancePercent;

@@ -1,13 +1,15 @@
 #include "app/ColourCodeDlg.h"
 
+#include "app/MainWindowCode.h"
 #include "app/ResistorDrawing.h"
 #include "platform/ColourValue.h"
-#include "platform/LayoutFont.h"
-#include "platform/SymbolFont.h"
 
+#include <QAccessible>
+#include <QAccessibleEvent>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,8 @@
 #include <QSizePolicy>
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -29,7 +33,28 @@ constexpr int FirstBandCount = 3;
 constexpr int LastBandCount = 6;
 constexpr int OpeningBandCount = 4;
 constexpr BandColour OpeningCoefficient = BandColour::Brown;  // 100 ppm/K, the usual one
-constexpr int ValuePixelHeight = 24;
+// The result column is as wide as the drawing; the choices' fields as wide as
+// the longest colour with its swatch.
+constexpr int ResultWidth = 309;
+constexpr int ChoiceWidth = 170;
+constexpr int ValuePixelHeight = 20;
+
+// The band boxes: object name, caption and the name a screen reader speaks.
+struct CodeBoxLayout {
+    const char* objectName;
+    const char* caption;
+    const char* spokenName;
+};
+constexpr std::array<CodeBoxLayout, 4> CodeBoxLayouts{{
+    {"Band1Box", QT_TRANSLATE_NOOP("varolis::TFormColourCode", "&First digit:"),
+     QT_TRANSLATE_NOOP("varolis::TFormColourCode", "First digit")},
+    {"Band2Box", QT_TRANSLATE_NOOP("varolis::TFormColourCode", "&Second digit:"),
+     QT_TRANSLATE_NOOP("varolis::TFormColourCode", "Second digit")},
+    {"Band3Box", QT_TRANSLATE_NOOP("varolis::TFormColourCode", "T&hird digit:"),
+     QT_TRANSLATE_NOOP("varolis::TFormColourCode", "Third digit")},
+    {"MultiplierBox", QT_TRANSLATE_NOOP("varolis::TFormColourCode", "&Multiplier:"),
+     QT_TRANSLATE_NOOP("varolis::TFormColourCode", "Multiplier")},
+}};
 
 // The nearest standard values offered for a value in no series: E24 below,
 // E24 above, E96 below, E96 above.
@@ -45,43 +70,57 @@ constexpr std::array<NearestOffer, 4> NearestOffers{{
     {"E96AboveButton", 96, true},
 }};
 
+constexpr std::int64_t MicroohmsPerMilliohm = 1000;
+
 // --- Texts --------------------------------------------------------------------
 
-// A value as the user would type it, which the value field reads back: the
-// main window's number and unit, without thousands separators, with the ohm
-// sign ("4,3 kΩ", "1000 MΩ").
-QString EntryText(std::int64_t milliohms, const LocaleFormat& locale)
+QString Tr(const char* text)
 {
-    LocaleFormat entry;
-    entry.decimalSeparator = std::string(1, locale.decimalSeparator == "," ? ',' : '.');
-    entry.thousandSeparator.clear();
-    QString text = QString::fromUtf8(FormatMilliohms(milliohms, entry));
-    text.chop(1);  // the W of the unit
-    return text + QStringLiteral("\u03A9");
+    return TFormColourCode::tr(text);
 }
 
-QString RefusalText(const MilliohmsReading& reading)
+// "4,7 kΩ": how the finder writes a value in its field and its buttons.
+QString EntryText(std::int64_t milliohms, const LocaleFormat& locale)
+{
+    return QString::fromUtf8(ResistanceText(milliohms, locale));
+}
+
+QString RefusalText(const MilliohmsReading& reading, const LocaleFormat& locale)
 {
     switch (reading.refusal) {
     case MilliohmsRefusal::None:
         return {};
     case MilliohmsRefusal::Empty:
-        return QStringLiteral("Type a value, for example 4k7, 4.7 k\u03A9 or 470R.");
+        return TFormColourCode::tr("Type a value, for example 4k7, 4.7 k\u03A9 or 470R.");
     case MilliohmsRefusal::Negative:
-        return QStringLiteral("A resistance is never negative.");
+        return TFormColourCode::tr("A resistance is never negative.");
     case MilliohmsRefusal::NotANumber:
-        return QStringLiteral("This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 k\u03A9.");
+        return TFormColourCode::tr("This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 k\u03A9.");
     case MilliohmsRefusal::NotAMultiplier:
-        return QStringLiteral("\u201C%1\u201D is no multiplier: use R (ohms), k, M or G.")
+        //: %1 is the letter the user typed
+        return TFormColourCode::tr("\u201C%1\u201D is no multiplier: use R (ohms), k, M or G.")
             .arg(QChar::fromLatin1(reading.letter));
     case MilliohmsRefusal::TwoMultipliers:
-        return QStringLiteral("Use one multiplier letter only (R, k, M or G).");
+        return TFormColourCode::tr("Use one multiplier letter only (R, k, M or G).");
     case MilliohmsRefusal::TwoDecimalMarks:
-        return QStringLiteral("Use one decimal mark only: 4.7k or 4k7, not both.");
+        return TFormColourCode::tr("Use one decimal mark only: 4.7k or 4k7, not both.");
     case MilliohmsRefusal::FinerThanMilliohm:
-        return QStringLiteral("Values go to the milliohm (0.001 \u03A9) and no finer.");
+        if (reading.microohms) {
+            //: %1 is a value such as 1,23456 Ω
+            return TFormColourCode::tr("%1 is finer than a milliohm: no colour code gives it.")
+                .arg(QString::fromUtf8(MicroohmsText(*reading.microohms, locale)));
+        }
+        return TFormColourCode::tr("Values go to the milliohm (0.001 \u03A9) and no finer.");
     case MilliohmsRefusal::TooLarge:
-        return QStringLiteral("This value is too large.");
+        return TFormColourCode::tr("This value is too large.");
+    case MilliohmsRefusal::Ambiguous:
+        //: %1 is the mark typed ("," or "."); %2 and %3 are the two values it may mean
+        return TFormColourCode::tr("\u201C%1\u201D may group thousands (%2) or be the decimal mark (%3): "
+                                   "write the value without it, or with the other mark.")
+            .arg(QChar::fromLatin1(reading.letter))
+            .arg(EntryText(reading.milliohms, locale), EntryText(reading.decimalReading, locale));
+    case MilliohmsRefusal::NotATolerance:
+        return TFormColourCode::tr("After \u00B1 write the tolerance in percent, like \u00B15%.");
     }
     return {};
 }
@@ -89,21 +128,71 @@ QString RefusalText(const MilliohmsReading& reading)
 QString CodeRefusalText(CodeRefusal refusal, const QString& value, int bandCount)
 {
     switch (refusal) {
-    case CodeRefusal::NotPositive:
-        return QStringLiteral("%1 has no colour code.").arg(value);
     case CodeRefusal::TooManyDigits:
-        return QStringLiteral("%1 has more significant digits than a %2-band code carries.").arg(value).arg(bandCount);
+        return TFormColourCode::tr("%1 has more significant digits than a %2-band code carries.")
+            .arg(value)
+            .arg(bandCount);
     case CodeRefusal::TooSmall:
-        return QStringLiteral("%1 is too small for a %2-band code: its smallest multiplier is pink (\u00D70.001).")
+        return TFormColourCode::tr("%1 is too small for a %2-band code: its smallest multiplier is pink (\u00D70.001).")
             .arg(value)
             .arg(bandCount);
     case CodeRefusal::TooLarge:
-        return QStringLiteral("%1 is too large for a %2-band code: its largest multiplier is white (\u00D710\u2079).")
+        return TFormColourCode::tr(
+                   "%1 is too large for a %2-band code: its largest multiplier is white (\u00D710\u2079).")
             .arg(value)
             .arg(bandCount);
     default:
-        return QStringLiteral("%1 has no %2-band code with these choices.").arg(value).arg(bandCount);
+        return TFormColourCode::tr("%1 has no %2-band code with these choices.").arg(value).arg(bandCount);
     }
+}
+
+QString MainWindowRefusalText(MainWindowRefusal refusal, const LocaleFormat& locale)
+{
+    switch (refusal) {
+    case MainWindowRefusal::None:
+        return {};
+    case MainWindowRefusal::Tolerance:
+        return TFormColourCode::tr("The main window's tolerances are gold (%1) and silver (%2).")
+            .arg(QString::fromUtf8(ToleranceText(BandColour::Gold, locale)),
+                 QString::fromUtf8(ToleranceText(BandColour::Silver, locale)));
+    case MainWindowRefusal::Digits:
+        return TFormColourCode::tr("The main window reads two significant digits.");
+    case MainWindowRefusal::Range:
+        return TFormColourCode::tr("The main window reads 10 \u03A9 to 990 M\u03A9.");
+    }
+    return {};
+}
+
+// "4,7 kilohms, plus or minus 5 percent": the value as a screen reader says it.
+QString SpokenValue(const ResistanceParts& parts, double tolerancePercent, const LocaleFormat& locale)
+{
+    static constexpr std::array<const char*, 4> Units{
+        QT_TRANSLATE_NOOP("varolis::TFormColourCode", "ohms"),
+        QT_TRANSLATE_NOOP("varolis::TFormColourCode", "kilohms"),
+        QT_TRANSLATE_NOOP("varolis::TFormColourCode", "megohms"),
+        QT_TRANSLATE_NOOP("varolis::TFormColourCode", "gigohms"),
+    };
+    QString percent = QString::number(tolerancePercent, 'g', 6);
+    percent.replace(QLatin1Char('.'), QString::fromUtf8(locale.decimalSeparator));
+    //: %1 is the number, %2 the unit in words, %3 the tolerance in percent
+    return TFormColourCode::tr("%1 %2, plus or minus %3 percent")
+        .arg(QString::fromUtf8(parts.number), Tr(Units[std::min(parts.unit, Units.size() - 1)]), percent);
+}
+
+// Shows the text on one line, cut with "…" where it is wider than the label;
+// the tool tip then holds the whole.
+void ShowElided(QLabel* label, const QString& text)
+{
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
+// Tells a screen reader that the widget's name or description changed.
+void Announce(QWidget* widget, QAccessible::Event change)
+{
+    QAccessibleEvent event(widget, change);
+    QAccessible::updateAccessibility(&event);
 }
 
 // A small square of the band's colour, for the colour lists.
@@ -123,6 +212,16 @@ QString ColourNames(const std::vector<BandColour>& colours)
     return names.join(QStringLiteral(", "));
 }
 
+QLabel* WrappingLabel(const char* name, int lines, QWidget* owner)
+{
+    auto* label = new QLabel(owner);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFixedHeight(lines * label->fontMetrics().lineSpacing());
+    return label;
+}
+
 }  // namespace
 
 // A fixed frame like the About box's: the title bar offers the system menu and
@@ -133,31 +232,27 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     , Locale(locale)
 {
     setObjectName(QStringLiteral("FormColourCode"));
-    setWindowTitle(QStringLiteral("Colour code finder"));
+    setWindowTitle(tr("Colour code finder"));
 
     ValueEdit = new QLineEdit(this);
     ValueEdit->setObjectName(QStringLiteral("ValueEdit"));
-    ValueEdit->setPlaceholderText(QStringLiteral("4k7, 4.7 k\u03A9, 470R \u2026"));
-    ValueEdit->setAccessibleName(QStringLiteral("Value"));
-    ValueErrorLabel = new QLabel(this);
-    ValueErrorLabel->setObjectName(QStringLiteral("ValueErrorLabel"));
-    ValueErrorLabel->setWordWrap(true);
-    ValueErrorLabel->setMinimumHeight(2 * ValueErrorLabel->fontMetrics().lineSpacing());
-    ValueErrorLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ValueEdit->setPlaceholderText(tr("4k7, 4.7 k\u03A9, 470R \u2026"));
+    ValueEdit->setAccessibleName(tr("Value"));
+    ValueErrorLabel = WrappingLabel("ValueErrorLabel", 3, this);
+    ValueErrorLabel->setFixedWidth(ResultWidth);
     BandCountBox = new QComboBox(this);
     BandCountBox->setObjectName(QStringLiteral("BandCountBox"));
+    BandCountBox->setAccessibleName(tr("Bands"));
     for (int count = FirstBandCount; count <= LastBandCount; ++count) {
-        BandCountBox->addItem(QStringLiteral("%1 bands").arg(count), count);
+        BandCountBox->addItem(tr("%1 bands").arg(count), count);
     }
     BandCountBox->setCurrentIndex(OpeningBandCount - FirstBandCount);
     // The digit and multiplier colours; the first band is never black.
-    const std::array<const char*, 4> codeBoxNames{"Band1Box", "Band2Box", "Band3Box", "MultiplierBox"};
     for (std::size_t i = 0; i < CodeBoxes.size(); ++i) {
         QComboBox* box = new QComboBox(this);
-        box->setObjectName(QString::fromLatin1(codeBoxNames[i]));
+        box->setObjectName(QString::fromLatin1(CodeBoxLayouts[i].objectName));
+        box->setAccessibleName(tr(CodeBoxLayouts[i].spokenName));
         const bool multiplier = i == CodeBoxes.size() - 1;
-        box->setAccessibleName(multiplier ? QStringLiteral("Multiplier colour")
-                                          : QStringLiteral("Digit %1 colour").arg(i + 1));
         const std::span<const BandColour> colours = multiplier ? MultiplierBands() : DigitBands();
         for (const BandColour c : colours) {
             if (i > 0 || c != BandColour::Black) {
@@ -170,12 +265,13 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     }
     ToleranceBox = new QComboBox(this);
     ToleranceBox->setObjectName(QStringLiteral("ToleranceBox"));
+    ToleranceBox->setAccessibleName(tr("Tolerance"));
     CoefficientBox = new QComboBox(this);
     CoefficientBox->setObjectName(QStringLiteral("CoefficientBox"));
+    CoefficientBox->setAccessibleName(tr("Coefficient"));
     for (const BandColour c : CoefficientBands()) {
-        CoefficientBox->addItem(
-            QStringLiteral("%1 %2 ppm/K").arg(QString::fromUtf8(BandColourName(c))).arg(*PpmPerKelvinOf(c)),
-            *PpmPerKelvinOf(c));
+        CoefficientBox->addItem(tr("%1 %2 ppm/K").arg(QString::fromUtf8(BandColourName(c))).arg(*PpmPerKelvinOf(c)),
+                                *PpmPerKelvinOf(c));
     }
     CoefficientBox->setCurrentIndex(CoefficientBox->findData(*PpmPerKelvinOf(OpeningCoefficient)));
 
@@ -183,28 +279,31 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     Drawing->setObjectName(QStringLiteral("Drawing"));
     ValueLabel = new QLabel(this);
     ValueLabel->setObjectName(QStringLiteral("ValueLabel"));
-    ValueLabel->setFont(LayoutFont("Symbol", ValuePixelHeight, true));
-    ValueLabel->setMinimumHeight(ValueLabel->fontMetrics().lineSpacing());
+    QFont valueFont = ValueLabel->font();
+    valueFont.setPixelSize(ValuePixelHeight);
+    valueFont.setBold(true);
+    ValueLabel->setFont(valueFont);
+    ValueLabel->setFixedSize(ResultWidth, ValueLabel->fontMetrics().lineSpacing());
     ValueLabel->setAlignment(Qt::AlignCenter);
     ValueLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ColoursLabel = new QLabel(this);
-    ColoursLabel->setObjectName(QStringLiteral("ColoursLabel"));
+    RangeLabel = new QLabel(this);
+    RangeLabel->setObjectName(QStringLiteral("RangeLabel"));
+    RangeLabel->setFixedWidth(ResultWidth);
+    RangeLabel->setAlignment(Qt::AlignCenter);
+    RangeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ColoursLabel = WrappingLabel("ColoursLabel", 2, this);
+    ColoursLabel->setFixedWidth(ResultWidth);
     ColoursLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ColoursLabel->setWordWrap(true);
-    ColoursLabel->setMinimumHeight(2 * ColoursLabel->fontMetrics().lineSpacing());
     ColoursLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     SeriesLabel = new QLabel(this);
     SeriesLabel->setObjectName(QStringLiteral("SeriesLabel"));
-    SeriesLabel->setWordWrap(true);
-    SeriesLabel->setMinimumHeight(SeriesLabel->fontMetrics().lineSpacing());
+    SeriesLabel->setFixedWidth(ResultWidth);
     for (std::size_t i = 0; i < NearestOffers.size(); ++i) {
         QPushButton* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(NearestOffers[i].objectName));
         button->setAutoDefault(false);
-        // The row keeps its place and width while hidden, so the dialog does
-        // not jump as the user types.
-        button->setText(QStringLiteral("E96: 9,76 M\u03A9"));
-        button->setMinimumWidth(button->sizeHint().width());
+        // The buttons keep their places while hidden, so the dialog does not
+        // jump as the user types.
         QSizePolicy keepPlace = button->sizePolicy();
         keepPlace.setRetainSizeWhenHidden(true);
         button->setSizePolicy(keepPlace);
@@ -212,58 +311,114 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
         connect(button, &QPushButton::clicked, this, [this, i] { NearestButtonClick(i); });
         NearestButtons[i] = button;
     }
-    ShowInMainWindowButton = new QPushButton(QStringLiteral("Show in main window"), this);
+    ShowInMainWindowButton = new QPushButton(tr("Show in main window"), this);
     ShowInMainWindowButton->setObjectName(QStringLiteral("ShowInMainWindowButton"));
-    ShowInMainWindowButton->setDefault(true);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    ShowInMainWindowButton->setAutoDefault(false);
+    MainWindowLabel = WrappingLabel("MainWindowLabel", 2, this);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setAutoDefault(false);
 
-    auto* choices = new QFormLayout;
-    choices->addRow(QStringLiteral("&Value:"), ValueEdit);
-    choices->addRow(ValueErrorLabel);
-    choices->addRow(QStringLiteral("&Bands:"), BandCountBox);
-    auto* codeRow = new QHBoxLayout;
-    for (QComboBox* box : CodeBoxes) {
-        codeRow->addWidget(box);
+    // The value across the top; the choices on the left, the answer on the
+    // right (or why there is none, in the place of the colours); the buttons
+    // at the foot.
+    auto* valueRow = new QFormLayout;
+    valueRow->addRow(tr("&Value:"), ValueEdit);
+    Choices = new QFormLayout;
+    Choices->addRow(tr("&Bands:"), BandCountBox);
+    for (std::size_t i = 0; i < CodeBoxes.size(); ++i) {
+        Choices->addRow(tr(CodeBoxLayouts[i].caption), CodeBoxes[i]);
     }
-    auto* coloursCaption = new QLabel(QStringLiteral("Co&lours:"), this);
-    coloursCaption->setBuddy(CodeBoxes.front());
-    choices->addRow(coloursCaption, codeRow);
-    choices->addRow(QStringLiteral("&Tolerance:"), ToleranceBox);
-    choices->addRow(QStringLiteral("C&oefficient:"), CoefficientBox);
-    auto* nearest = new QHBoxLayout;
-    for (QPushButton* button : NearestButtons) {
-        nearest->addWidget(button);
+    Choices->addRow(tr("&Tolerance:"), ToleranceBox);
+    Choices->addRow(tr("C&oefficient:"), CoefficientBox);
+    for (QComboBox* box : findChildren<QComboBox*>()) {
+        box->setFixedWidth(ChoiceWidth);
     }
-    nearest->addStretch();
+    auto* nearest = new QGridLayout;
+    for (std::size_t i = 0; i < NearestButtons.size(); ++i) {
+        nearest->addWidget(NearestButtons[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
+    }
+    auto* answer = new QVBoxLayout;
+    answer->addWidget(Drawing);
+    answer->addWidget(ValueLabel);
+    answer->addWidget(RangeLabel);
+    answer->addWidget(ValueErrorLabel);
+    answer->addWidget(ColoursLabel);
+    answer->addWidget(SeriesLabel);
+    answer->addLayout(nearest);
+    answer->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(Choices);
+    columns->addSpacing(12);
+    columns->addLayout(answer);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ShowInMainWindowButton);
-    buttons->addStretch();
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(ShowInMainWindowButton, 0, Qt::AlignTop);
+    buttons->addWidget(MainWindowLabel, 1);
+    buttons->addWidget(CloseButton, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(choices);
-    layout->addWidget(Drawing, 0, Qt::AlignHCenter);
-    layout->addWidget(ValueLabel);
-    layout->addWidget(ColoursLabel);
-    layout->addWidget(SeriesLabel);
-    layout->addLayout(nearest);
+    layout->addLayout(valueRow);
+    layout->addLayout(columns);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ValueEdit, &QLineEdit::textChanged, this, [this] { ValueEditChange(); });
+    connect(ValueEdit, &QLineEdit::returnPressed, this, [this] { ValueEditReturn(); });
     connect(BandCountBox, &QComboBox::currentIndexChanged, this, [this] { BandCountBoxChange(); });
     connect(ToleranceBox, &QComboBox::currentIndexChanged, this, [this] { ShowCode(); });
     connect(CoefficientBox, &QComboBox::currentIndexChanged, this, [this] { ShowCode(); });
     connect(ShowInMainWindowButton, &QPushButton::clicked, this, [this] { ShowInMainWindowButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
+    // One size for every band count and text: the one 6 bands and the longest
+    // reason need.
+    ColoursLabel->hide();
+    setFixedSize(sizeHint());
     BandCountBoxChange();
+}
+
+void TFormColourCode::ShowMainWindowBands(const ResistorBands& bands)
+{
+    BandCountBox->setCurrentIndex(BandCountBox->findData(OpeningBandCount));
+    if (bands.Tolerance < TolerancePercents.size()) {
+        ChooseTolerance(TolerancePercents[bands.Tolerance]);
+    }
+    if (const std::optional<std::int64_t> milliohms = MilliohmsOf(bands)) {
+        SetValueText(EntryText(*milliohms, Locale));
+    }
+}
+
+void TFormColourCode::SetValueText(const QString& text)
+{
+    ValueEdit->setText(text);
+    ValueEdit->selectAll();
+    ValueEdit->setFocus();
+}
+
+QRect TFormColourCode::ValueLineGeometry() const
+{
+    return QRect(ValueLabel->mapTo(this, QPoint(0, 0)), ValueLabel->size());
+}
+
+void TFormColourCode::showEvent(QShowEvent* event)
+{
+    ShowCode();
+    QDialog::showEvent(event);
 }
 
 void TFormColourCode::ValueEditChange()
 {
     ShowCode();
+}
+
+void TFormColourCode::ValueEditReturn()
+{
+    if (MainWindowBands && OnShowInMainWindow) {
+        ShowInMainWindowButtonClick();
+        return;
+    }
+    const std::optional<std::int64_t> milliohms = ParseMilliohms(ValueEdit->text().toStdString(), Locale);
+    if (milliohms) {
+        SetValueText(EntryText(*milliohms, Locale));
+    }
 }
 
 // Offers the tolerances of the chosen band count, keeping the chosen one
@@ -285,7 +440,7 @@ void TFormColourCode::BandCountBoxChange()
         ToleranceBox->setCurrentIndex(kept >= 0 ? kept : fallback);
     }
     CoefficientBox->setEnabled(BandCount() == LastBandCount);
-    CodeBoxes[2]->setVisible(DigitCount() == 3);
+    Choices->setRowVisible(CodeBoxes[2], DigitCount() == 3);
     ShowCode();
 }
 
@@ -297,7 +452,7 @@ void TFormColourCode::CodeBoxChange()
     std::vector<BandColour> colours;
     for (const QComboBox* box : boxes) {
         if (box->currentIndex() < 0) {
-            ColoursLabel->setText(QStringLiteral("Choose a colour for each band."));
+            ColoursLabel->setText(tr("Choose a colour for each band."));
             return;
         }
         colours.push_back(static_cast<BandColour>(box->currentData().toInt()));
@@ -329,6 +484,19 @@ void TFormColourCode::ShowCodeColours(const std::vector<BandColour>& code)
     }
 }
 
+void TFormColourCode::ChooseTolerance(double percent)
+{
+    for (int i = 0; i < ToleranceBox->count(); ++i) {
+        const std::optional<double> offered =
+            TolerancePercentOf(static_cast<BandColour>(ToleranceBox->itemData(i).toInt()));
+        if (offered && std::fabs(*offered - percent) <= 1e-9) {
+            const QSignalBlocker quiet(ToleranceBox);
+            ToleranceBox->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
 void TFormColourCode::ShowInMainWindowButtonClick()
 {
     if (MainWindowBands && OnShowInMainWindow) {
@@ -338,7 +506,7 @@ void TFormColourCode::ShowInMainWindowButtonClick()
 
 void TFormColourCode::NearestButtonClick(std::size_t index)
 {
-    ValueEdit->setText(EntryText(NearestValues[index], Locale));
+    ValueEdit->setText(QString::fromUtf8(MicroohmsText(NearestValues[index], Locale)));
     ValueEdit->setFocus();
 }
 
@@ -364,101 +532,133 @@ std::optional<int> TFormColourCode::Coefficient() const
 
 void TFormColourCode::ShowCode()
 {
-    const MilliohmsReading reading = ReadMilliohms(ValueEdit->text().toStdString());
-    ValueErrorLabel->setText(RefusalText(reading));
-    ValueEdit->setAccessibleDescription(ValueErrorLabel->text());  // read out with the field
-    const std::optional<std::int64_t> milliohms =
-        reading.refusal == MilliohmsRefusal::None ? std::optional<std::int64_t>(reading.milliohms) : std::nullopt;
+    const MilliohmsReading reading = ReadMilliohms(ValueEdit->text().toStdString(), Locale);
+    const QString error = RefusalText(reading, Locale);
+    if (error != ValueErrorLabel->text()) {
+        ValueErrorLabel->setText(error);
+        ValueEdit->setAccessibleDescription(error);  // read out with the field
+        Announce(ValueEdit, QAccessible::DescriptionChanged);
+    }
+    ValueErrorLabel->setVisible(!error.isEmpty());
+    ColoursLabel->setVisible(error.isEmpty());
+    const bool read = reading.refusal == MilliohmsRefusal::None;
+    const std::optional<std::int64_t> milliohms = read ? std::optional<std::int64_t>(reading.milliohms) : std::nullopt;
+    if (read && reading.tolerancePercent) {
+        ChooseTolerance(*reading.tolerancePercent);
+    }
     const BandColour tolerance = Tolerance();
 
+    RangeLabel->clear();
     if (milliohms) {
-        ValueLabel->setText(SymbolFontText(QString::fromUtf8(FormatMilliohms(*milliohms, Locale)) + QLatin1Char(' ') +
-                                           QString::fromUtf8(ToleranceText(tolerance, Locale))));
-        const BandCode code =
-            EncodeBandsExplained(*milliohms, BandCount(), TolerancePercentOf(tolerance), Coefficient());
-        Drawing->SetBands(code.colours);
-        ShowCodeColours(code.colours);
-        QString colours = code.refusal == CodeRefusal::None
-                              ? ColourNames(code.colours)
-                              : CodeRefusalText(code.refusal, EntryText(*milliohms, Locale), BandCount());
-        if (code.refusal == CodeRefusal::TooManyDigits && BandCount() < 5 &&
-            EncodeBandsExplained(*milliohms, 5).refusal != CodeRefusal::TooManyDigits) {
-            colours += QStringLiteral(" Choose 5 or 6 bands.");
+        const ResistanceParts parts = ResistanceTextParts(*milliohms, Locale);
+        const QString value = QString::fromUtf8(parts.number) + QLatin1Char(' ') +
+                              QString::fromUtf8(ResistanceUnits[parts.unit]) + QLatin1Char(' ') +
+                              QString::fromUtf8(ToleranceText(tolerance, Locale));
+        ShowElided(ValueLabel, value);
+        ValueLabel->setAccessibleName(SpokenValue(parts, TolerancePercentOf(tolerance).value_or(0), Locale));
+        std::vector<BandColour> code;
+        QString colours;
+        if (*milliohms == 0) {
+            // A zero-ohm link carries one black band, whatever the band count.
+            code = {BandColour::Black};
+            colours = tr("black: the single band of a zero-ohm link");
+        } else {
+            const BandCode encoded =
+                EncodeBandsExplained(*milliohms, BandCount(), TolerancePercentOf(tolerance), Coefficient());
+            code = encoded.colours;
+            colours = encoded.refusal == CodeRefusal::None
+                          ? ColourNames(code)
+                          : CodeRefusalText(encoded.refusal, EntryText(*milliohms, Locale), BandCount());
+            if (encoded.refusal == CodeRefusal::TooManyDigits && BandCount() < 5 &&
+                EncodeBandsExplained(*milliohms, 5).refusal != CodeRefusal::TooManyDigits) {
+                colours += QLatin1Char(' ') + tr("Choose 5 or 6 bands.");
+            }
+            if (const std::optional<ToleranceRange> range = RangeOf(*milliohms, tolerance);
+                range && encoded.refusal == CodeRefusal::None) {
+                //: the tolerance range: value and tolerance = lowest … highest value, in one unit
+                ShowElided(RangeLabel,
+                           tr("%1 = %2 \u2026 %3 %4")
+                               .arg(value, QString::fromUtf8(MicroohmsInUnit(range->lowMicroohms, parts.unit, Locale)),
+                                    QString::fromUtf8(MicroohmsInUnit(range->highMicroohms, parts.unit, Locale)),
+                                    QString::fromUtf8(ResistanceUnits[parts.unit])));
+            }
         }
+        Drawing->SetBands(code);
+        ShowCodeColours(code.size() > 1 ? code : std::vector<BandColour>{});
         ColoursLabel->setText(colours);
     } else {
         ValueLabel->clear();
+        ValueLabel->setToolTip(QString());
+        ValueLabel->setAccessibleName(QString());
         Drawing->SetBands({});
         ShowCodeColours({});
         ColoursLabel->clear();
     }
-    ShowSeries(milliohms);
+    Announce(ValueLabel, QAccessible::NameChanged);
+
+    constexpr std::int64_t LargestInMicroohms = std::numeric_limits<std::int64_t>::max() / MicroohmsPerMilliohm;
+    if (milliohms && *milliohms <= LargestInMicroohms) {
+        ShowSeries(*milliohms * MicroohmsPerMilliohm, true);
+    } else if (reading.refusal == MilliohmsRefusal::FinerThanMilliohm && reading.microohms) {
+        ShowSeries(reading.microohms, reading.microohmsExact);
+    } else {
+        ShowSeries(std::nullopt, true);
+    }
     OfferMainWindow(milliohms, tolerance);
 }
 
-void TFormColourCode::ShowSeries(std::optional<std::int64_t> milliohms)
+void TFormColourCode::ShowSeries(std::optional<std::int64_t> microohms, bool exact)
 {
     for (QPushButton* button : NearestButtons) {
         button->hide();
     }
-    if (!milliohms) {
+    if (!microohms) {
         SeriesLabel->clear();
         return;
     }
-    if (const int series = SmallestSeriesHolding(*milliohms); series != 0) {
-        SeriesLabel->setText(QStringLiteral("Standard value of E%1.").arg(series));
+    if (const int series = exact ? SmallestSeriesHolding(*microohms) : 0; series != 0) {
+        SeriesLabel->setText(tr("Standard value of E%1.").arg(series));
         return;
     }
     bool offered = false;
     for (std::size_t i = 0; i < NearestOffers.size(); ++i) {
         const NearestOffer& offer = NearestOffers[i];
-        const auto [below, above] = NearestInSeries(*milliohms, offer.series);
-        NearestValues[i] = offer.above ? above : below;
+        // A value rounded down to the micro-ohm lies above its rounded value.
+        NearestValues[i] = offer.above ? NearestInSeries(*microohms + (exact ? 0 : 1), offer.series).second
+                                       : NearestInSeries(*microohms, offer.series).first;
         if (NearestValues[i] == 0) {
             continue;
         }
-        const QString value = EntryText(NearestValues[i], Locale);
+        const QString value = QString::fromUtf8(MicroohmsText(NearestValues[i], Locale));
         QPushButton* button = NearestButtons[i];
-        button->setText(QStringLiteral("E%1: %2").arg(offer.series).arg(value));
-        button->setAccessibleName(QStringLiteral("Nearest E%1 value %2: %3")
-                                      .arg(offer.series)
-                                      .arg(offer.above ? QStringLiteral("above") : QStringLiteral("below"))
-                                      .arg(value));
+        button->setText(tr("E%1: %2").arg(offer.series).arg(value));
+        button->setAccessibleName(offer.above ? tr("Nearest E%1 value above: %2").arg(offer.series).arg(value)
+                                              : tr("Nearest E%1 value below: %2").arg(offer.series).arg(value));
         button->show();
         offered = true;
     }
-    SeriesLabel->setText(offered ? QStringLiteral("In no E-series. Nearest E24 and E96 values:")
-                                 : QStringLiteral("In no E-series."));
+    SeriesLabel->setText(offered ? tr("In no E-series. Nearest E24 and E96 values:") : tr("In no E-series."));
 }
 
 void TFormColourCode::OfferMainWindow(std::optional<std::int64_t> milliohms, BandColour tolerance)
 {
     MainWindowBands.reset();
+    const bool mainWindow = static_cast<bool>(OnShowInMainWindow);
+    ShowInMainWindowButton->setVisible(mainWindow);
+    MainWindowLabel->setVisible(mainWindow);
     QString why;
     if (!milliohms) {
-        why = QStringLiteral("Type a value first.");
-    } else if (tolerance != BandColour::Gold && tolerance != BandColour::Silver) {
-        why = QStringLiteral("The main window's tolerances are gold (%1) and silver (%2).")
-                  .arg(QString::fromUtf8(ToleranceText(BandColour::Gold, Locale)),
-                       QString::fromUtf8(ToleranceText(BandColour::Silver, Locale)));
+        why = tr("Type a value first.");
     } else {
-        const BandCode code = EncodeBandsExplained(*milliohms, 4, TolerancePercentOf(tolerance));
-        const std::optional<int> multiplier =
-            code.refusal == CodeRefusal::None ? MultiplierExponentOf(code.colours[2]) : std::nullopt;
-        if (code.refusal == CodeRefusal::TooManyDigits) {
-            why = QStringLiteral("The main window reads two significant digits.");
-        } else if (!multiplier || *multiplier < 0 || *multiplier > 7) {
-            why = QStringLiteral("The main window reads 10 \u03A9 to 990 M\u03A9.");
-        } else {
-            MainWindowBands = ResistorBands{static_cast<std::uint8_t>(*DigitOf(code.colours[0])),
-                                            static_cast<std::uint8_t>(*DigitOf(code.colours[1])),
-                                            static_cast<std::uint8_t>(*multiplier),
-                                            static_cast<std::uint8_t>(tolerance == BandColour::Gold ? 0 : 1)};
+        const MainWindowCode code = MainWindowCodeOf(*milliohms, TolerancePercentOf(tolerance).value_or(0));
+        why = MainWindowRefusalText(code.refusal, Locale);
+        if (code.refusal == MainWindowRefusal::None) {
+            MainWindowBands = code.bands;
         }
     }
     ShowInMainWindowButton->setEnabled(MainWindowBands.has_value());
-    ShowInMainWindowButton->setToolTip(
-        MainWindowBands ? QStringLiteral("Sets the main window's four bands to this value.") : why);
+    ShowInMainWindowButton->setToolTip(MainWindowBands ? tr("Sets the main window's four bands to this value.") : why);
+    MainWindowLabel->setText(why);
 }
 
 }  // namespace varolis

@@ -27,6 +27,7 @@ constexpr std::array<Colour, 2> ToleranceColours{
     0xC0C0C0,  // silver
 };
 constexpr std::array<std::string_view, 2> ToleranceColourNames{"gold", "silver"};
+constexpr std::array<std::uint8_t, 2> TolerancePercents{5, 10};
 constexpr std::array<std::string_view, 3> OhmUnits{" W", " kW", " MW"};
 
 namespace {

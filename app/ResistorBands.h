@@ -17,6 +17,7 @@ namespace varolis {
 
 struct ResistorBands {
     std::uint8_t FirstDigit = 0, SecondDigit = 0, Multiplier = 0, Tolerance = 0;
+    bool operator==(const ResistorBands&) const = default;
 };
 
 using Colour = std::uint32_t;  // 0x00BBGGRR
@@ -30,7 +31,11 @@ extern const std::array<std::string_view, 2> ToleranceColourNames;
 // " W", " kW", " MW": W stands for the ohm sign, which the value display draws.
 extern const std::array<std::string_view, 3> OhmUnits;
 
-// " ±5%" for gold, " ±10%" for silver, empty for any other index.
+// The tolerance of each tolerance cell in percent: gold 5, silver 10.
+extern const std::array<std::uint8_t, 2> TolerancePercents;
+
+// " ±5%" for gold, " ±10%" for silver, empty for any other index: the
+// percent of TolerancePercents after " ±".
 std::string_view ToleranceSuffix(std::uint8_t tolerance);
 
 // base^exponent by repeated squaring; exact for powers of ten up to 10^22.

@@ -16,10 +16,12 @@ namespace {
 constexpr int DrawingTop = 48;
 constexpr QSize DrawingSize{309, 50};
 
-// Left edges of the bands by band count (3 to 6): the digits and multiplier
-// together, the tolerance and coefficient set apart. 3 and 4 bands stand where
-// the main window puts its bands.
-constexpr std::array<std::array<int, 6>, 4> BandLefts{{
+// Left edges of the bands by band count (1, then 3 to 6): the one band of a
+// zero-ohm link in the middle; the digits and multiplier together, the
+// tolerance and coefficient set apart. 3 and 4 bands stand where the main
+// window puts its bands.
+constexpr std::array<std::array<int, 6>, 5> BandLefts{{
+    {145},
     {75, 110, 145},
     {75, 110, 145, 215},
     {70, 100, 130, 160, 215},
@@ -53,7 +55,7 @@ TResistorDrawing::TResistorDrawing(QWidget* owner) : QWidget(owner)
 
 void TResistorDrawing::SetBands(std::span<const BandColour> colours)
 {
-    const bool drawn = colours.size() >= 3 && colours.size() <= Bands.size();
+    const bool drawn = colours.size() == 1 || (colours.size() >= 3 && colours.size() <= Bands.size());
     for (std::size_t i = 0; i < Bands.size(); ++i) {
         TPanel* band = Bands[i];
         const std::optional<Colour> fill = drawn && i < colours.size() ? BandColourValue(colours[i]) : std::nullopt;
@@ -61,7 +63,7 @@ void TResistorDrawing::SetBands(std::span<const BandColour> colours)
         if (!fill) {
             continue;
         }
-        const int left = BandLefts[colours.size() - 3][i];
+        const int left = BandLefts[colours.size() == 1 ? 0 : colours.size() - 2][i];
         band->setGeometry(QRect(QPoint(left, ResistorBandTop - DrawingTop), ResistorBandSize));
         band->setColor(FromColourValue(*fill));
         //: A band of the drawing for a screen reader: its place, then its colour ("Band 1: yellow").

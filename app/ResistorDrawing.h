@@ -50,8 +50,8 @@ public:
     explicit TResistorDrawing(QWidget* owner = nullptr);
 
     // Paints the code's bands from the left, the tolerance and coefficient set
-    // apart as on a real part; no bands for an empty code. A None band is left
-    // unpainted.
+    // apart as on a real part; a single band (a zero-ohm link) in the middle;
+    // no bands for an empty code. A None band is left unpainted.
     void SetBands(std::span<const BandColour> colours);
 
 private:

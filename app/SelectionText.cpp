@@ -13,20 +13,6 @@ constexpr std::string_view Times = "\u00D7";
 // Multiplier prefixes as tool tips write them, by power of a thousand.
 constexpr std::array<std::string_view, 3> ThousandsPrefixes{"", " k", " M"};
 
-// "5" for gold, "10" for silver, empty for any other index: the digits of the
-// tolerance suffix " ±5%".
-std::string_view TolerancePercent(std::uint8_t tolerance)
-{
-    std::string_view suffix = ToleranceSuffix(tolerance);
-    const std::size_t sign = suffix.find(PlusMinus);
-    if (sign == std::string_view::npos || !suffix.ends_with('%')) {
-        return {};
-    }
-    suffix.remove_prefix(sign + PlusMinus.size());
-    suffix.remove_suffix(1);
-    return suffix;
-}
-
 // OhmUnits[unit] with its W written as the ohm sign: " kW" becomes " kΩ".
 std::string UnitWithOhmSign(std::size_t unit)
 {
@@ -74,10 +60,10 @@ std::string MeaningIn(BandColumn column, std::uint8_t index)
         constexpr std::array<std::string_view, 3> Mantissas{"1", "10", "100"};
         return std::string(Times) + std::string(Mantissas[index % 3]) + std::string(ThousandsPrefixes[index / 3]);
     }
-    case BandColumn::Tolerance: {
-        const std::string_view percent = TolerancePercent(index);
-        return percent.empty() ? std::string{} : std::string(PlusMinus) + std::string(percent) + " %";
-    }
+    case BandColumn::Tolerance:
+        return index < TolerancePercents.size()
+                   ? std::string(PlusMinus) + std::to_string(TolerancePercents[index]) + " %"
+                   : std::string{};
     }
     return {};
 }

@@ -140,17 +140,15 @@ TEST_F(ColourCodeDlgTest, TypingFindsTheColoursValueAndSeries)
         const char* series;
     };
     const Row rows[] = {
-        {"4k7", "4 bands", "yellow, violet, red, gold", "4,7 \u03BA\u03A9 \u00B15%", "Standard value of E3."},
-        {"4.7 k\u03A9", "4 bands", "yellow, violet, red, gold", "4,7 \u03BA\u03A9 \u00B15%", "Standard value of E3."},
+        {"4k7", "4 bands", "yellow, violet, red, gold", "4,7 k\u03A9 \u00B15%", "Standard value of E3."},
+        {"4.7 k\u03A9", "4 bands", "yellow, violet, red, gold", "4,7 k\u03A9 \u00B15%", "Standard value of E3."},
         {"4R7", "4 bands", "yellow, violet, gold, gold", "4,7 \u03A9 \u00B15%", "Standard value of E3."},
         {"0R1", "4 bands", "brown, black, silver, gold", "0,1 \u03A9 \u00B15%", "Standard value of E3."},
         {"0,01", "3 bands", "brown, black, pink", "0,01 \u03A9 \u00B120%", "Standard value of E3."},
-        {"1G", "4 bands", "brown, black, grey, gold", "1.000 \u039C\u03A9 \u00B15%", "Standard value of E3."},
-        {"4k75", "5 bands", "yellow, violet, green, brown, gold", "4,75 \u03BA\u03A9 \u00B15%",
-         "Standard value of E96."},
+        {"1G", "4 bands", "brown, black, grey, gold", "1,0 G\u03A9 \u00B15%", "Standard value of E3."},
+        {"4k75", "5 bands", "yellow, violet, green, brown, gold", "4,75 k\u03A9 \u00B15%", "Standard value of E96."},
         {"0.1", "5 bands", "brown, black, black, pink, gold", "0,1 \u03A9 \u00B15%", "Standard value of E3."},
-        {"9k2", "6 bands", "white, red, black, brown, gold, brown", "9,2 \u03BA\u03A9 \u00B15%",
-         "Standard value of E192."},
+        {"9k2", "6 bands", "white, red, black, brown, gold, brown", "9,2 k\u03A9 \u00B15%", "Standard value of E192."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -217,18 +215,18 @@ TEST_F(ColourCodeDlgTest, SaysWhyItRefusesAValueOrACode)
         {"-4k7", "4 bands", "A resistance is never negative.", ""},
         {"4k7M", "4 bands", "Use one multiplier letter only (R, k, M or G).", ""},
         {"4.7k7", "4 bands", "Use one decimal mark only: 4.7k or 4k7, not both.", ""},
-        {"0.0001", "4 bands", "Values go to the milliohm (0.001 \u03A9) and no finer.", ""},
+        {"0.0001", "4 bands", "0,0001 \u03A9 is finer than a milliohm: no colour code gives it.", ""},
+        {"9999999999999.0001", "4 bands", "Values go to the milliohm (0.001 \u03A9) and no finer.", ""},
         {"4 7", "4 bands", "This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 k\u03A9.", ""},
         {"99999999999G", "4 bands", "This value is too large.", ""},
         {"4k75", "4 bands", "",
          "4,75 k\u03A9 has more significant digits than a 4-band code carries. Choose 5 or 6 bands."},
         {"4k753", "5 bands", "", "4,753 k\u03A9 has more significant digits than a 5-band code carries."},
         {"4k753", "3 bands", "", "4,753 k\u03A9 has more significant digits than a 3-band code carries."},
-        {"0", "4 bands", "", "0,0 \u03A9 has no colour code."},
         {"0,001", "4 bands", "",
          "0,001 \u03A9 is too small for a 4-band code: its smallest multiplier is pink (\u00D70.001)."},
         {"1000G", "5 bands", "",
-         "1000000 M\u03A9 is too large for a 5-band code: its largest multiplier is white (\u00D710\u2079)."},
+         "1000 G\u03A9 is too large for a 5-band code: its largest multiplier is white (\u00D710\u2079)."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
@@ -266,7 +264,7 @@ TEST_F(ColourCodeDlgTest, ReadsTheValueFromTheColoursChosen)
     Choose("MultiplierBox", "red");
     EXPECT_EQ(Str(Edit()->text()), "4,7 k\u03A9");
     EXPECT_EQ(LabelText("ColoursLabel"), "yellow, violet, red, gold");
-    EXPECT_EQ(LabelText("ValueLabel"), "4,7 \u03BA\u03A9 \u00B15%");
+    EXPECT_EQ(LabelText("ValueLabel"), "4,7 k\u03A9 \u00B15%");
 
     // Five bands carry a third digit.
     Choose("BandCountBox", "5 bands");
@@ -292,7 +290,7 @@ TEST_F(ColourCodeDlgTest, ReadsTheValueFromTheColoursChosen)
     EXPECT_EQ(Current("Band2Box"), "black");
     EXPECT_EQ(Current("MultiplierBox"), "pink");
     Choose("MultiplierBox", "white");
-    EXPECT_EQ(Str(Edit()->text()), "10000 M\u03A9");
+    EXPECT_EQ(Str(Edit()->text()), "10 G\u03A9");
     EXPECT_EQ(LabelText("ColoursLabel"), "brown, black, white");
 }
 

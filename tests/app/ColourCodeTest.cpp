@@ -249,5 +249,33 @@ TEST(ColourCodeTest, ToleranceTextsFollowTheLocaleAndTheMainWindow)
     EXPECT_EQ(ToleranceText(Orange, LocaleFormat{}), "\u00B10.05%");
 }
 
+TEST(ColourCodeTest, ToleranceRangesInMicroohms)
+{
+    struct Row {
+        std::int64_t milliohms;
+        BandColour tolerance;
+        std::optional<ToleranceRange> range;
+    };
+    const Row rows[] = {
+        {4'700'000, Gold, ToleranceRange{4'465'000'000, 4'935'000'000}},
+        {10'000, Silver, ToleranceRange{9'000'000, 11'000'000}},
+        {1'000'000, None, ToleranceRange{800'000'000, 1'200'000'000}},
+        {11, Grey, ToleranceRange{10'999, 11'001}},  // 10,9989 … 11,0011 µΩ, rounded
+        {999'000'000'000'000, Red, ToleranceRange{979'020'000'000'000'000, 1'018'980'000'000'000'000}},
+        {999'000'000'000'001, Gold, std::nullopt},  // past the colour code
+        {-1, Gold, std::nullopt},
+        {4'700'000, White, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.milliohms);
+        const std::optional<ToleranceRange> range = RangeOf(row.milliohms, row.tolerance);
+        ASSERT_EQ(range.has_value(), row.range.has_value());
+        if (range) {
+            EXPECT_EQ(range->lowMicroohms, row.range->lowMicroohms);
+            EXPECT_EQ(range->highMicroohms, row.range->highMicroohms);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varolis

@@ -1,7 +1,9 @@
-// libFuzzer target: the resistance reader on any text. A read value is never
-// negative and reads back the same from its plain decimal form; a refusal
-// carries no value; and every code of 3 to 6 bands the value has decodes back
-// to it.
+// libFuzzer target: the resistance reader on any text, under a locale that
+// groups with ',' and one that groups with a narrow no-break space. A read
+// value is never negative and reads back the same from the text the finder
+// writes for it; a refusal carries no value, but for an ambiguous text, whose
+// two readings differ; and every code of 3 to 6 bands the value has decodes
+// back to it.
 #include "app/ColourCode.h"
 
 #include <cstdint>
@@ -11,27 +13,31 @@
 
 namespace {
 
-// The value in ohms with its three decimals: "4700.000".
-std::string PlainOhms(std::int64_t milliohms)
+varolis::LocaleFormat Locale(std::string_view decimal, std::string_view thousands)
 {
-    const std::string thousandths = std::to_string(1000 + milliohms % 1000);
-    return std::to_string(milliohms / 1000) + "." + thousandths.substr(1);
+    varolis::LocaleFormat locale;
+    locale.decimalSeparator = decimal;
+    locale.thousandSeparator = thousands;
+    return locale;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void Check(std::string_view text, const varolis::LocaleFormat& locale)
 {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const varolis::MilliohmsReading reading = varolis::ReadMilliohms(text);
-    if (reading.refusal != varolis::MilliohmsRefusal::None) {
-        if (reading.milliohms != 0 || varolis::ParseMilliohms(text).has_value()) {
+    const varolis::MilliohmsReading reading = varolis::ReadMilliohms(text, locale);
+    if (reading.refusal == varolis::MilliohmsRefusal::Ambiguous) {
+        if (reading.milliohms == reading.decimalReading || varolis::ParseMilliohms(text, locale).has_value()) {
             std::abort();
         }
-        return 0;
+        return;
+    }
+    if (reading.refusal != varolis::MilliohmsRefusal::None) {
+        if (reading.milliohms != 0 || varolis::ParseMilliohms(text, locale).has_value()) {
+            std::abort();
+        }
+        return;
     }
     const std::int64_t milliohms = reading.milliohms;
-    if (milliohms < 0 || varolis::ParseMilliohms(PlainOhms(milliohms)) != milliohms) {
+    if (milliohms < 0 || varolis::ParseMilliohms(varolis::ResistanceText(milliohms, locale), locale) != milliohms) {
         std::abort();
     }
     for (int bands = 3; bands <= 6; ++bands) {
@@ -49,5 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (below > milliohms || (above != 0 && above < milliohms)) {
         std::abort();
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Check(text, Locale(".", ","));
+    Check(text, Locale(",", "\u202F"));
     return 0;
 }
