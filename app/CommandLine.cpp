@@ -16,17 +16,24 @@ constexpr const char* Context = "varolis::CommandLine";
 //: The output of "varolis --help". Keep the option names, the link's name "About "
 //: (the window shows it in English) and DISPLAY, WAYLAND_DISPLAY as they are.
 constexpr const char* HelpText = VAROLIS_TRANSLATABLE(
-    "varolis::CommandLine", "Usage: varolis [--help | --version]\n"
+    "varolis::CommandLine", "Usage: varolis [--help | --version | --find [VALUE]]\n"
                             "\n"
                             "Reads four-band resistor colour codes. Click a colour in each column of the\n"
                             "window: the band is painted on the resistor and its value and tolerance are\n"
                             "written above it. The \"About \" link describes the installed program.\n"
                             "\n"
-                            "Options:\n"
-                            "  -h, --help     print this help and exit\n"
-                            "      --version  print the program's version and exit\n"
+                            "The colour code finder goes the other way: type a value (4k7, 4.7 kOhm,\n"
+                            "470R, 10 Ohm +/-5%) and it shows the colours of a 3- to 6-band code, the\n"
+                            "E-series that holds the value or the nearest standard values, and the\n"
+                            "tolerance range. Open it with Ctrl+F or the right button in the window.\n"
+                            "Ctrl+C copies the window's value, Ctrl+Shift+C its colours.\n"
                             "\n"
-                            "Without an option the program opens its window; it needs a display\n"
+                            "Options:\n"
+                            "  -h, --help          print this help and exit\n"
+                            "      --version       print the program's version and exit\n"
+                            "      --find [VALUE]  open the colour code finder alone, with VALUE typed in\n"
+                            "\n"
+                            "Otherwise the program opens its window; it needs a display\n"
                             "(DISPLAY or WAYLAND_DISPLAY).\n");
 
 // The text with %1 replaced by the argument.
@@ -36,6 +43,38 @@ std::string Filled(std::string text, std::string_view argument)
         text.replace(at, 2, argument);
     }
     return text;
+}
+
+// The arguments as the program reads them; `wrong` is the first it does not know.
+struct Arguments {
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> find;
+    std::optional<std::string_view> wrong;
+};
+
+Arguments ReadArguments(std::span<const char* const> arguments)
+{
+    Arguments read;
+    for (std::size_t i = 1; i < arguments.size() && !read.wrong; ++i) {
+        const std::string_view argument = arguments[i] ? arguments[i] : "";
+        if (argument == "--help" || argument == "-h") {
+            read.help = true;
+        } else if (argument == "--version") {
+            read.version = true;
+        } else if (argument == "--find" && !read.find) {
+            read.find = "";
+            // The value is the next argument, unless that is an option.
+            const std::string_view next = i + 1 < arguments.size() && arguments[i + 1] ? arguments[i + 1] : "--";
+            if (!next.starts_with("--")) {
+                read.find = std::string(next);
+                ++i;
+            }
+        } else {
+            read.wrong = argument;
+        }
+    }
+    return read;
 }
 
 bool IsSet(const char* value)
@@ -53,25 +92,18 @@ DisplayEnvironment ProcessDisplayEnvironment()
 std::optional<int> HandleCommandLine(std::span<const char* const> arguments, const DisplayEnvironment& environment,
                                      std::ostream& out, std::ostream& err, const TranslateText& translate)
 {
-    bool help = false;
-    bool version = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i] ? arguments[i] : "";
-        if (argument == "--help" || argument == "-h") {
-            help = true;
-        } else if (argument == "--version") {
-            version = true;
-        } else {
-            const char* complaint =
-                argument.starts_with('-')
-                    ? VAROLIS_TRANSLATABLE("varolis::CommandLine", "unknown option '%1' (see 'varolis --help')")
-                    : VAROLIS_TRANSLATABLE("varolis::CommandLine", "unexpected argument '%1' (see 'varolis --help')");
-            err << ProgramName << ": " << Filled(Translated(translate, Context, complaint), argument) << '\n';
-            return ExitUsage;
-        }
+    const Arguments read = ReadArguments(arguments);
+    if (read.wrong) {
+        const std::string_view argument = *read.wrong;
+        const char* complaint =
+            argument.starts_with('-')
+                ? VAROLIS_TRANSLATABLE("varolis::CommandLine", "unknown option '%1' (see 'varolis --help')")
+                : VAROLIS_TRANSLATABLE("varolis::CommandLine", "unexpected argument '%1' (see 'varolis --help')");
+        err << ProgramName << ": " << Filled(Translated(translate, Context, complaint), argument) << '\n';
+        return ExitUsage;
     }
-    if (help || version) {
-        if (help) {
+    if (read.help || read.version) {
+        if (read.help) {
             out << Translated(translate, Context, HelpText);
         } else {
             out << ProgramName << ' ' << installation::FileVersion << '\n' << installation::Copyright << '\n';
@@ -95,6 +127,11 @@ std::optional<int> HandleCommandLine(std::span<const char* const> arguments, con
         return ExitNoDisplay;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> FinderValue(std::span<const char* const> arguments)
+{
+    return ReadArguments(arguments).find;
 }
 
 }  // namespace varolis

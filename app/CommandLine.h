@@ -3,8 +3,10 @@
 // argument it does not know ends it with a one-line complaint, and a desktop
 // session without a display ends it with one line instead of the toolkit's
 // abort. With no argument and a display, the program opens its window and
-// reads nothing else from the command line. Plain C++, so the rules are tested
-// without a display; the Qt layer hands in the translation of its texts.
+// reads nothing else from the command line; "--find [VALUE]" opens the colour
+// code finder alone instead, with the value in its field. Plain C++, so the
+// rules are tested without a display; the Qt layer hands in the translation of
+// its texts.
 #pragma once
 
 #include "platform/Translatable.h"
@@ -12,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace varolis {
@@ -37,5 +40,10 @@ inline constexpr int ExitUsage = 2;
 // texts are in English unless `translate` gives them in the user's language.
 std::optional<int> HandleCommandLine(std::span<const char* const> arguments, const DisplayEnvironment& environment,
                                      std::ostream& out, std::ostream& err, const TranslateText& translate = {});
+
+// For arguments that HandleCommandLine lets through: the value to open the
+// finder alone with (empty after a bare "--find"), or nothing when the main
+// window opens.
+std::optional<std::string> FinderValue(std::span<const char* const> arguments);
 
 }  // namespace varolis

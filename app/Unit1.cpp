@@ -4,6 +4,7 @@
 #include "about/APropos.h"
 #include "app/CellColumn.h"
 #include "app/ColourCodeDlg.h"
+#include "app/MainWindowCode.h"
 #include "app/ProgramIcon.h"
 #include "app/ResistorDrawing.h"
 #include "app/SelectionText.h"
@@ -66,9 +67,9 @@ const std::array<ColumnLayout, 4> Columns{{
      BandColours, 10, true},
     // Grey and white complete the code on screen; the user cannot select them.
     {QT_TRANSLATE_NOOP("varolis::TForm1", "Multiplier"), "Panel35", 145, 21, 145, 56, Qt::AlignLeft, MultiplierCaptions,
-     BandColours, 8, true},
+     BandColours, SelectableMultipliers, true},
     {QT_TRANSLATE_NOOP("varolis::TForm1", "Tolerance"), "Panel36", 215, 31, 215, 21, Qt::AlignHCenter,
-     ToleranceCaptions, ToleranceColours, 2, false},
+     ToleranceCaptions, ToleranceColours, static_cast<std::uint8_t>(TolerancePercents.size()), false},
 }};
 
 // Positions of the columns in Columns, the order of the bands on the resistor.
@@ -175,6 +176,8 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
     Panel38->setCaption(QStringLiteral("0,0 W"));
     connect(Panel38, &TPanel::captionChanged, Panel38,
             [this](const QString&) { Panel38->setAccessibleName(Panel38->DisplayedCaption()); });
+    Panel38->setToolTip(tr("Right-click for more: copy the value or the colours, find the colours of a value "
+                           "(Ctrl+F)"));
 
     Label7 = new TLabel(this);
     Label7->setObjectName(QStringLiteral("Label7"));
@@ -298,11 +301,21 @@ void TForm1::FindColours()
     if (FormColourCode == nullptr) {
         FormColourCode = new TFormColourCode(Locale, this);
         FormColourCode->OnShowInMainWindow = [this](const ResistorBands& bands) { ShowBands(bands); };
-        // To the right of the window where the screen has room, so that what
-        // "Show in main window" changes stays in sight.
-        FormColourCode->adjustSize();
-        const QRect beside(frameGeometry().topRight() + QPoint(1, 0), FormColourCode->frameGeometry().size());
-        FormColourCode->move(FittedPosition(beside, screen()->availableGeometry()));
+        // Beside the window where the screen has room, so that what "Show in
+        // main window" changes stays in sight; else where neither covers the
+        // other's value. The finder's frame is taken to be like this window's.
+        const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
+        const QSize frameExtra = frameGeometry().size() - geometry().size();
+        FormColourCode->move(BesidePosition(
+            frameGeometry(), Panel38->geometry().translated(frameOffset), FormColourCode->size() + frameExtra,
+            FormColourCode->ValueLineGeometry().translated(frameOffset), screen()->availableGeometry()));
+        KeepOnScreen(*FormColourCode);
+    }
+    // The finder opens with this window's value, unless it still has the
+    // value it last saw or showed here.
+    if (FinderBands != Bands) {
+        FormColourCode->ShowMainWindowBands(Bands);
+        FinderBands = Bands;
     }
     FormColourCode->show();
     FormColourCode->raise();
@@ -315,6 +328,7 @@ void TForm1::ShowBands(const ResistorBands& bands)
     for (std::size_t c = 0; c < Cells.size(); ++c) {
         Cells[c]->Press(indices[c]);
     }
+    FinderBands = Bands;
 }
 
 QAction* TForm1::AddAction(const char* name, const QString& text, const QKeySequence& shortcut,

@@ -18,6 +18,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QAction;
 class QKeySequence;
@@ -88,6 +90,8 @@ private:
     TAPropos* APropos1 = nullptr;
     QMenu* ContextMenu = nullptr;
     TFormColourCode* FormColourCode = nullptr;
+    // The bands the finder last opened with or showed here.
+    std::optional<ResistorBands> FinderBands;
 
     ResistorBands Bands;
     LocaleFormat Locale;

@@ -69,6 +69,49 @@ QPoint FittedPosition(const QRect& frame, const QRect& available)
             FittedStart(frame.top(), frame.height(), available.top(), available.height())};
 }
 
+QPoint BesidePosition(const QRect& anchor, const QRect& anchorValueLine, const QSize& size, const QRect& valueLine,
+                      const QRect& available)
+{
+    const QPoint right(anchor.right() + 1, anchor.top());
+    const QPoint left(anchor.left() - size.width(), anchor.top());
+    for (const QPoint corner : {right, left}) {
+        if (available.contains(QRect(corner, size))) {
+            return corner;
+        }
+    }
+    const QRect anchorValue = anchorValueLine.translated(anchor.topLeft());
+    const QPoint below(anchor.left(), anchorValue.bottom() + 1);
+    const QPoint candidates[] = {
+        right,
+        left,
+        below,
+        available.topRight() - QPoint(size.width() - 1, 0),
+        available.bottomRight() - QPoint(size.width() - 1, size.height() - 1),
+        available.bottomLeft() - QPoint(0, size.height() - 1),
+        available.topLeft(),
+    };
+    // The first place where neither covers the other's value line, else the
+    // one where they cover the least of it.
+    const auto covered = [](const QRect& a, const QRect& b) {
+        const QRect both = a.intersected(b);
+        return both.isEmpty() ? 0 : both.width() * both.height();
+    };
+    QPoint best;
+    int bestCovered = -1;
+    for (const QPoint candidate : candidates) {
+        const QRect frame(FittedPosition(QRect(candidate, size), available), size);
+        const int cover = covered(frame, anchorValue) + covered(anchor, valueLine.translated(frame.topLeft()));
+        if (bestCovered < 0 || cover < bestCovered) {
+            best = frame.topLeft();
+            bestCovered = cover;
+        }
+        if (cover == 0) {
+            break;
+        }
+    }
+    return best;
+}
+
 void KeepOnScreen(QWidget& window)
 {
     FitOnScreen(window);

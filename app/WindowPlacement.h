@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -18,6 +19,15 @@ namespace varolis {
 // frame larger than the area along an axis starts at the area's start there,
 // so its title bar stays within reach.
 QPoint FittedPosition(const QRect& frame, const QRect& available);
+
+// The top-left corner for a window of frame size `size` opened beside an
+// `anchor` frame: to its right, else to its left, where the whole frame fits
+// `available`; else the first fitted place (right, left, below the anchor's
+// value line, then the corners of the area) where neither window covers the
+// other's value line, or where they cover the least of it. Each value line is
+// given relative to the top-left corner of its window's frame.
+QPoint BesidePosition(const QRect& anchor, const QRect& anchorValueLine, const QSize& size, const QRect& valueLine,
+                      const QRect& available);
 
 // Moves the window so that its frame fits the available area of its screen,
 // now (before it is shown, with the frame it is known to have) and once more

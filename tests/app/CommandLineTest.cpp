@@ -82,6 +82,32 @@ TEST(CommandLineTest, AnythingElseIsRefusedInOneLineWithStatusTwo)
     }
 }
 
+TEST(CommandLineTest, FindOpensTheFinderAloneWithAnOptionalValue)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        std::optional<std::string> value;
+    } cases[] = {
+        {{}, std::nullopt},           {{"--find"}, ""},
+        {{"--find", "4k7"}, "4k7"},   {{"--find", "10 \u03A9 \u00B15%"}, "10 \u03A9 \u00B15%"},
+        {{"--find", "-4k7"}, "-4k7"},  // the finder says why it reads no value
+    };
+    for (const auto& row : cases) {
+        const Outcome outcome = Invoke(row.arguments);
+        EXPECT_FALSE(outcome.status.has_value());
+        EXPECT_EQ(outcome.err, "");
+        std::vector<const char*> arguments = row.arguments;
+        arguments.insert(arguments.begin(), "varolis");
+        EXPECT_EQ(FinderValue(arguments), row.value);
+    }
+    // One value at most, and the finder once; help still wins.
+    EXPECT_EQ(Invoke({"--find", "4k7", "2k2"}).status, ExitUsage);
+    EXPECT_EQ(Invoke({"--find", "--find"}).status, ExitUsage);
+    EXPECT_EQ(Invoke({"--find", "--help"}).status, 0);
+    EXPECT_NE(Invoke({"--help"}).out.find("--find [VALUE]"), std::string::npos);
+    EXPECT_EQ(Invoke({"--find"}, {}).status, ExitNoDisplay);
+}
+
 TEST(CommandLineTest, WithoutADisplayOneLineAndStatusOne)
 {
     const char* const noDisplay = "varolis: cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset)\n";
