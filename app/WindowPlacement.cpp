@@ -80,11 +80,12 @@ QPoint BesidePosition(const QRect& anchor, const QRect& anchorValueLine, const Q
         }
     }
     const QRect anchorValue = anchorValueLine.translated(anchor.topLeft());
-    const QPoint below(anchor.left(), anchorValue.bottom() + 1);
+    const int belowValue = anchorValue.bottom() + 1;
     const QPoint candidates[] = {
         right,
         left,
-        below,
+        QPoint(right.x(), belowValue),
+        QPoint(left.x(), belowValue),
         available.topRight() - QPoint(size.width() - 1, 0),
         available.bottomRight() - QPoint(size.width() - 1, size.height() - 1),
         available.bottomLeft() - QPoint(0, size.height() - 1),

@@ -23,7 +23,7 @@ QPoint FittedPosition(const QRect& frame, const QRect& available);
 // The top-left corner for a window of frame size `size` opened beside an
 // `anchor` frame: to its right, else to its left, where the whole frame fits
 // `available`; else the first fitted place (right, left, below the anchor's
-// value line, then the corners of the area) where neither window covers the
+// value line on either side, then the corners of the area) where neither window covers the
 // other's value line, or where they cover the least of it. Each value line is
 // given relative to the top-left corner of its window's frame.
 QPoint BesidePosition(const QRect& anchor, const QRect& anchorValueLine, const QSize& size, const QRect& valueLine,

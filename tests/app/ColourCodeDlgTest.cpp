@@ -334,7 +334,7 @@ TEST_F(ColourCodeDlgTest, OffersTheMainWindowOnlyWhatItCanShow)
         const char* typed;
         const char* tolerance;
         std::optional<ResistorBands> bands;
-        const char* why;  // the tool tip of a disabled button
+        const char* why;  // the tool tip of a disabled button, written under it too
     };
     const Row rows[] = {
         {"4k7", "gold \u00B15%", ResistorBands{4, 7, 2, 0}, ""},
@@ -357,6 +357,7 @@ TEST_F(ColourCodeDlgTest, OffersTheMainWindowOnlyWhatItCanShow)
         EXPECT_EQ(show->isEnabled(), row.bands.has_value());
         if (!row.bands) {
             EXPECT_EQ(Str(show->toolTip()), row.why);
+            EXPECT_EQ(LabelText("MainWindowLabel"), row.why);
         }
         shown.clear();
         QTest::mouseClick(show, Qt::LeftButton);
@@ -400,6 +401,192 @@ TEST_F(ColourCodeDlgTest, WorksFromTheKeyboard)
     // Escape closes the dialog.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(ColourCodeDlgTest, AnswersAtTheEdges)
+{
+    struct Row {
+        const char* typed;
+        const char* error;
+        const char* value;
+        const char* range;
+        const char* colours;
+        const char* series;
+        std::vector<std::string> offered;  // E24 below, E24 above, E96 below, E96 above
+    };
+    const Row rows[] = {
+        // A zero-ohm link: one black band.
+        {"0R", "", "0,0 \u03A9 \u00B15%", "", "black: the single band of a zero-ohm link", "In no E-series.", {}},
+        // Below the milliohm lie the true neighbours, written as finely as they are.
+        {"0,009",
+         "",
+         "0,009 \u03A9 \u00B15%",
+         "",
+         "0,009 \u03A9 is too small for a 4-band code: its smallest multiplier is pink (\u00D70.001).",
+         "In no E-series. Nearest E24 and E96 values:",
+         {"E24: 0,0082 \u03A9", "E24: 0,0091 \u03A9", "E96: 0,00887 \u03A9", "E96: 0,00909 \u03A9"}},
+        // Finer than a milliohm: no code, but its standard neighbours.
+        {"1,23456",
+         "1,23456 \u03A9 is finer than a milliohm: no colour code gives it.",
+         "",
+         "",
+         "",
+         "In no E-series. Nearest E24 and E96 values:",
+         {"E24: 1,2 \u03A9", "E24: 1,3 \u03A9", "E96: 1,21 \u03A9", "E96: 1,24 \u03A9"}},
+        {"4.7 Kilohm",
+         "",
+         "4,7 k\u03A9 \u00B15%",
+         "4,7 k\u03A9 \u00B15% = 4,465 \u2026 4,935 k\u03A9",
+         "yellow, violet, red, gold",
+         "Standard value of E3.",
+         {}},
+        {"10 \u03A9 \u00B110%",
+         "",
+         "10 \u03A9 \u00B110%",
+         "10 \u03A9 \u00B110% = 9 \u2026 11 \u03A9",
+         "brown, black, black, silver",
+         "Standard value of E3.",
+         {}},
+        {"4.7 k\u03A9 +/-2", "After \u00B1 write the tolerance in percent, like \u00B15%.", "", "", "", "", {}},
+        // This locale groups with '.': "1.000" may be 1000 or 1.
+        {"1.000",
+         "\u201C.\u201D may group thousands (1,0 k\u03A9) or be the decimal mark (1,0 \u03A9): write the "
+         "value without it, or with the other mark.",
+         "",
+         "",
+         "",
+         "",
+         {}},
+        {"1.000,5",
+         "",
+         "1,0005 k\u03A9 \u00B110%",
+         "",
+         "1,0005 k\u03A9 has more significant digits than a 4-band code carries.",
+         "In no E-series. Nearest E24 and E96 values:",
+         {"E24: 1,0 k\u03A9", "E24: 1,1 k\u03A9", "E96: 1,0 k\u03A9", "E96: 1,02 k\u03A9"}},
+    };
+    const char* const buttons[] = {"E24BelowButton", "E24AboveButton", "E96BelowButton", "E96AboveButton"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Type(row.typed);
+        EXPECT_EQ(LabelText("ValueErrorLabel"), row.error);
+        EXPECT_EQ(Find<QLabel>("ValueErrorLabel")->isVisible(), *row.error != '\0');
+        EXPECT_EQ(Find<QLabel>("ColoursLabel")->isVisible(), *row.error == '\0');
+        EXPECT_EQ(LabelText("ValueLabel"), row.value);
+        EXPECT_EQ(LabelText("RangeLabel"), row.range);
+        EXPECT_EQ(LabelText("ColoursLabel"), row.colours);
+        EXPECT_EQ(LabelText("SeriesLabel"), row.series);
+        std::vector<std::string> offered;
+        for (const char* name : buttons) {
+            if (Button(name)->isVisible()) {
+                offered.push_back(ButtonText(name));
+            }
+        }
+        EXPECT_EQ(offered, row.offered);
+    }
+    Type("0R");
+    EXPECT_EQ(DrawnBands(), std::vector<QColor>{QColor(0, 0, 0)});
+    // A neighbour below the milliohm goes into the field as finely as it is written.
+    Type("0,009");
+    QTest::mouseClick(Button("E24BelowButton"), Qt::LeftButton);
+    EXPECT_EQ(Str(Edit()->text()), "0,0082 \u03A9");
+    EXPECT_EQ(LabelText("SeriesLabel"), "Standard value of E12.");
+}
+
+TEST_F(ColourCodeDlgTest, TheMainWindowsCopiesSetTheValueAndTolerance)
+{
+    for (const char* pasted :
+         {"10 \u03A9 \u00B15%", "4,7 k\u03A9 \u00B110%", "4,7 \u03BA\u03A9 \u00B110%", "4,7 kW \u00B110%"}) {
+        SCOPED_TRACE(pasted);
+        Edit()->clear();
+        Edit()->insert(Utf8(pasted));
+        EXPECT_TRUE(LabelText("ValueErrorLabel").empty());
+        EXPECT_EQ(Current("ToleranceBox"),
+                  std::string_view(pasted).ends_with("10%") ? "silver \u00B110%" : "gold \u00B15%");
+    }
+    EXPECT_EQ(LabelText("ValueLabel"), "4,7 k\u03A9 \u00B110%");
+    EXPECT_EQ(LabelText("ColoursLabel"), "yellow, violet, red, silver");
+}
+
+TEST_F(ColourCodeDlgTest, OneSizeHoldsEveryBandCountAndEveryText)
+{
+    const QSize size = dialog.size();
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    for (const char* bands : {"6 bands", "3 bands", "5 bands"}) {
+        Choose("BandCountBox", bands);
+        EXPECT_EQ(dialog.size(), size) << bands;
+    }
+    // A long value is cut on its line, whole in the tool tip, and the dialog keeps its size.
+    Type("99999999999999,999");
+    EXPECT_EQ(dialog.size(), size);
+    const QLabel* value = Find<QLabel>("ValueLabel");
+    EXPECT_TRUE(value->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(Str(value->toolTip()), "99999,999999999999 G\u03A9 \u00B15%");
+    EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->width());
+    // Every widget lies inside the dialog.
+    for (const QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (child->isVisible() && child->parentWidget() == &dialog) {
+            EXPECT_TRUE(dialog.rect().contains(child->geometry())) << Str(child->objectName());
+        }
+    }
+    // 6 bands at 1024 x 600, with the frame of a window manager.
+    EXPECT_LE(size.width(), 1024 - 10);
+    EXPECT_LE(size.height(), 600 - 40);
+}
+
+TEST_F(ColourCodeDlgTest, AScreenReaderHearsEachListsBandAndTheValueInWords)
+{
+    const struct {
+        const char* name;
+        const char* spoken;
+    } lists[] = {
+        {"BandCountBox", "Bands"},         {"Band1Box", "First digit"},     {"Band2Box", "Second digit"},
+        {"Band3Box", "Third digit"},       {"MultiplierBox", "Multiplier"}, {"ToleranceBox", "Tolerance"},
+        {"CoefficientBox", "Coefficient"},
+    };
+    for (const auto& list : lists) {
+        EXPECT_EQ(Str(Box(list.name)->accessibleName()), list.spoken);
+    }
+    Type("4k7");
+    EXPECT_EQ(Str(Find<QLabel>("ValueLabel")->accessibleName()), "4,7 kilohms, plus or minus 5 percent");
+    Choose("ToleranceBox", "orange \u00B10,05%");
+    EXPECT_EQ(Str(Find<QLabel>("ValueLabel")->accessibleName()), "4,7 kilohms, plus or minus 0,05 percent");
+    Type("4k7x");
+    EXPECT_EQ(Str(Edit()->accessibleDescription()), "\u201Cx\u201D is no multiplier: use R (ohms), k, M or G.");
+}
+
+TEST_F(ColourCodeDlgTest, EnterWritesTheValueAndTheReasonIsWrittenWhenTheMainWindowCannotShowIt)
+{
+    Type("4k75");
+    QTest::keyClick(Edit(), Qt::Key_Return);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Str(Edit()->text()), "4,75 k\u03A9");
+    EXPECT_EQ(Edit()->selectedText(), Edit()->text());  // typing replaces it
+    EXPECT_FALSE(Button("ShowInMainWindowButton")->isEnabled());
+    EXPECT_EQ(LabelText("MainWindowLabel"), "The main window reads two significant digits.");
+    Type("4k7");
+    EXPECT_TRUE(LabelText("MainWindowLabel").empty());
+    QTest::keyClick(Edit(), Qt::Key_Enter);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], (ResistorBands{4, 7, 2, 0}));
+}
+
+TEST_F(ColourCodeDlgTest, OpensWithTheMainWindowsBandsOrAloneWithoutItsButton)
+{
+    Choose("BandCountBox", "6 bands");
+    dialog.ShowMainWindowBands(ResistorBands{3, 3, 4, 1});
+    EXPECT_EQ(Current("BandCountBox"), "4 bands");
+    EXPECT_EQ(Current("ToleranceBox"), "silver \u00B110%");
+    EXPECT_EQ(Str(Edit()->text()), "330 k\u03A9");
+    EXPECT_EQ(Edit()->selectedText(), Edit()->text());
+    EXPECT_EQ(LabelText("ColoursLabel"), "orange, orange, yellow, silver");
+
+    TFormColourCode alone(CommaDecimal());
+    alone.SetValueText(QStringLiteral("2k2"));
+    alone.show();
+    EXPECT_FALSE(alone.findChild<QPushButton*>(QStringLiteral("ShowInMainWindowButton"))->isVisible());
+    EXPECT_FALSE(alone.findChild<QLabel*>(QStringLiteral("MainWindowLabel"))->isVisible());
+    EXPECT_EQ(Str(alone.findChild<QLabel*>(QStringLiteral("ColoursLabel"))->text()), "red, red, red, gold");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "app/ColourCodeDlg.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -117,6 +119,36 @@ TEST_F(MainWindowFinderTest, OneFinderKeepsItsStateBetweenUses)
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(form.findChildren<TFormColourCode*>().size(), 1);
     EXPECT_EQ(InFinder<QLineEdit>("ValueEdit")->text(), QStringLiteral("2k2"));
+}
+
+TEST_F(MainWindowFinderTest, OpensWithTheWindowsValueAndReadsItsCopies)
+{
+    Keys({Qt::Key_4});  // the first digit: 40 Ω
+    Keys({Qt::CTRL | Qt::Key_C});
+    const QString copied = QGuiApplication::clipboard()->text();
+    Keys({Qt::CTRL | Qt::Key_F});
+    ASSERT_NE(Finder(), nullptr);
+    QLineEdit* edit = InFinder<QLineEdit>("ValueEdit");
+    EXPECT_EQ(edit->text(), Utf8("40 \u03A9"));
+    EXPECT_EQ(edit->selectedText(), edit->text());
+    EXPECT_EQ(InFinder<QLabel>("ColoursLabel")->text(), Utf8("yellow, black, black, gold"));
+
+    // The window's copy, pasted into the finder, is the same value.
+    edit->selectAll();
+    edit->insert(copied);
+    EXPECT_EQ(copied, Utf8("40 \u03A9 \u00B15%"));
+    EXPECT_TRUE(InFinder<QLabel>("ValueErrorLabel")->text().isEmpty());
+    EXPECT_EQ(InFinder<QLabel>("ValueLabel")->text(), Utf8("40 \u03A9 \u00B15%"));
+
+    // A changed window opens the finder on its new value; an unchanged one
+    // leaves the finder as the user left it.
+    QTest::keyClick(Finder(), Qt::Key_Escape);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::mouseClick(Find("Panel32"), Qt::LeftButton);  // silver
+    Keys({Qt::CTRL | Qt::Key_F});
+    EXPECT_EQ(edit->text(), Utf8("40 \u03A9"));
+    EXPECT_EQ(InFinder<QComboBox>("ToleranceBox")->currentText(), Utf8("silver \u00B110%"));
 }
 
 }  // namespace

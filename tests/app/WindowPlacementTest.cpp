@@ -44,6 +44,35 @@ TEST(WindowPlacementTest, FitsTheFrameOnTheAvailableArea)
     }
 }
 
+TEST(WindowPlacementTest, TheFinderOpensBesideOrWhereNeitherCoversTheOthersValue)
+{
+    // Frames of 1 pixel and a title bar of 24: the main window at its place,
+    // its value line at the top of its client area; the finder's value line
+    // in its right column.
+    const QRect main{320, 117, 311, 348};
+    const QRect mainValue{6, 25, 296, 46};
+    const QSize finder{607, 320};
+    const QRect finderValue{310, 130, 309, 24};
+    const struct {
+        const char* screen;
+        QRect available;
+        QRect mainFrame;
+        QPoint expected;
+    } cases[] = {
+        {"1280 x 800: to the right", {0, 0, 1280, 800}, main, {631, 117}},
+        {"a main window at the right edge: to the left", {0, 0, 1280, 800}, main.translated(600, 0), {313, 117}},
+        {"1024 x 600: below the main window's value line, clear of it", {0, 0, 1024, 600}, main, {417, 188}},
+        // 853 x 533 and 640 x 400 leave no such place: covering the least.
+        {"1280 x 800 at scale 1.5", {0, 0, 853, 533}, main, {246, 188}},
+        {"1280 x 800 at scale 2", {0, 0, 640, 400}, {320, 52, 311, 348}, {0, 80}},
+    };
+    for (const auto& row : cases) {
+        const QPoint placed = BesidePosition(row.mainFrame, mainValue, finder, finderValue, row.available);
+        EXPECT_EQ(placed, row.expected) << row.screen;
+        EXPECT_TRUE(row.available.contains(QRect(placed, finder))) << row.screen;
+    }
+}
+
 // The main window on the test's screen (offscreen: one screen; its windows get
 // a frame of a few pixels once shown, as under a window manager).
 TEST(WindowPlacementTest, TheMainWindowStaysWhereLaidOutOrMovesOntoItsScreen)
