@@ -354,6 +354,7 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ShowInMainWindowButton, 0, Qt::AlignTop);
     buttons->addWidget(MainWindowLabel, 1);
+    buttons->addStretch();
     buttons->addWidget(CloseButton, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(valueRow);
