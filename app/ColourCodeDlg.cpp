@@ -373,6 +373,7 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     // reason need.
     ColoursLabel->hide();
     setFixedSize(sizeHint());
+    layout->activate();  // places the value line before the dialog is first shown
     BandCountBoxChange();
 }
 

@@ -529,6 +529,11 @@ TEST_F(ColourCodeDlgTest, OneSizeHoldsEveryBandCountAndEveryText)
             EXPECT_TRUE(dialog.rect().contains(child->geometry())) << Str(child->objectName());
         }
     }
+    // The value line is where it will be before the dialog is first shown:
+    // the main window places the finder by it.
+    TFormColourCode unshown(CommaDecimal());
+    EXPECT_EQ(unshown.ValueLineGeometry(), dialog.ValueLineGeometry());
+    EXPECT_GT(dialog.ValueLineGeometry().left(), size.width() / 3);
     // 6 bands at 1024 x 600, with the frame of a window manager.
     EXPECT_LE(size.width(), 1024 - 10);
     EXPECT_LE(size.height(), 600 - 40);
