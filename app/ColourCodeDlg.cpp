@@ -2,24 +2,33 @@
 
 #include "app/MainWindowCode.h"
 #include "app/ResistorDrawing.h"
+#include "app/ReversedReading.h"
 #include "platform/ColourValue.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
 #include <QBoxLayout>
+#include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSizePolicy>
 #include <QStringList>
+#include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -83,6 +92,14 @@ QString Tr(const char* text)
 QString EntryText(std::int64_t milliohms, const LocaleFormat& locale)
 {
     return QString::fromUtf8(ResistanceText(milliohms, locale));
+}
+
+// "±1%", "±0,05%": a tolerance in percent with the locale's decimal mark.
+QString PercentText(double percent, const LocaleFormat& locale)
+{
+    QString number = QString::number(percent, 'g', 6);
+    number.replace(QLatin1Char('.'), QString::fromUtf8(locale.decimalSeparator));
+    return QStringLiteral("\u00B1") + number + QLatin1Char('%');
 }
 
 QString RefusalText(const MilliohmsReading& reading, const LocaleFormat& locale)
@@ -172,11 +189,76 @@ QString SpokenValue(const ResistanceParts& parts, double tolerancePercent, const
         QT_TRANSLATE_NOOP("varolis::TFormColourCode", "megohms"),
         QT_TRANSLATE_NOOP("varolis::TFormColourCode", "gigohms"),
     };
-    QString percent = QString::number(tolerancePercent, 'g', 6);
-    percent.replace(QLatin1Char('.'), QString::fromUtf8(locale.decimalSeparator));
+    QString percent = PercentText(tolerancePercent, locale).mid(1);
+    percent.chop(1);
     //: %1 is the number, %2 the unit in words, %3 the tolerance in percent
     return TFormColourCode::tr("%1 %2, plus or minus %3 percent")
         .arg(QString::fromUtf8(parts.number), Tr(Units[std::min(parts.unit, Units.size() - 1)]), percent);
+}
+
+// What a marking of that kind is called, by MarkingKind.
+constexpr std::array<const char*, 4> MarkingKindNames{
+    QT_TRANSLATE_NOOP("varolis::TFormColourCode", "SMD 3-digit code"),
+    QT_TRANSLATE_NOOP("varolis::TFormColourCode", "SMD 4-digit code"),
+    QT_TRANSLATE_NOOP("varolis::TFormColourCode", "EIA-96 code"),
+    QT_TRANSLATE_NOOP("varolis::TFormColourCode", "letter code"),
+};
+constexpr std::array<const char*, 4> MarkingButtonNames{"ThreeDigitMarkingButton", "FourDigitMarkingButton",
+                                                        "Eia96MarkingButton", "LetterMarkingButton"};
+
+QString MarkingKindName(MarkingKind kind)
+{
+    return Tr(MarkingKindNames[static_cast<std::size_t>(kind)]);
+}
+
+// "10 kΩ ±1%": a decoded code as the verdict on its ends names it.
+QString CodeText(const DecodedBands& code, const LocaleFormat& locale)
+{
+    return QString::fromUtf8(ResistanceText(code.milliohms, locale)) + QLatin1Char(' ') +
+           PercentText(code.tolerancePercent, locale);
+}
+
+// Which end of a code is likely the first, and why, in words.
+QString BothEndsText(const BothEnds& ends, const LocaleFormat& locale)
+{
+    const QString asRead = ends.asRead.code ? CodeText(*ends.asRead.code, locale) : QString();
+    const QString reversed = ends.reversed.code ? CodeText(*ends.reversed.code, locale) : QString();
+    switch (ends.likely) {
+    case LikelyEnd::AsRead:
+        switch (ends.reason) {
+        case LikelyEndReason::GoldOrSilver:
+            return TFormColourCode::tr(
+                "From the other end these colours are no code: none starts with gold or silver.");
+        case LikelyEndReason::OnlyStandard:
+            //: %1 the value read from the other end, %2 the series, %3 the value as read
+            return TFormColourCode::tr("From the other end: %1, no E%2 value; %3 is one, so this end is likely.")
+                .arg(reversed)
+                .arg(ends.reversed.series)
+                .arg(asRead);
+        default:
+            return TFormColourCode::tr("From the other end these colours are no code.");
+        }
+    case LikelyEnd::Reversed:
+        switch (ends.reason) {
+        case LikelyEndReason::GoldOrSilver:
+            return TFormColourCode::tr("No code starts with gold or silver: from the other end these colours are %1.")
+                .arg(reversed);
+        case LikelyEndReason::OnlyStandard:
+            //: %1 the value read from the other end, %2 the series, %3 the value as read
+            return TFormColourCode::tr("Read from the wrong end? From the other end: %1, an E%2 value; %3 is none.")
+                .arg(reversed)
+                .arg(ends.reversed.series)
+                .arg(asRead);
+        default:
+            return TFormColourCode::tr("These colours are no code this way; from the other end they are %1.")
+                .arg(reversed);
+        }
+    case LikelyEnd::Neither:
+        break;
+    }
+    return ends.reversed.code
+               ? TFormColourCode::tr("From the other end: %1; either end may be the first.").arg(reversed)
+               : QString();
 }
 
 // Shows the text on one line, cut with "…" where it is wider than the label;
@@ -240,6 +322,16 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     ValueEdit->setAccessibleName(tr("Value"));
     ValueErrorLabel = WrappingLabel("ValueErrorLabel", 3, this);
     ValueErrorLabel->setFixedWidth(ResultWidth);
+    ReadingsLabel = new QLabel(tr("Reads as:"), this);
+    ReadingsLabel->setObjectName(QStringLiteral("ReadingsLabel"));
+    ReadingGroup = new QButtonGroup(this);
+    for (std::size_t i = 0; i < ReadingButtons.size(); ++i) {
+        auto* button = new QRadioButton(this);
+        button->setObjectName(QStringLiteral("Reading%1Button").arg(i + 1));
+        ReadingGroup->addButton(button, static_cast<int>(i));
+        connect(button, &QRadioButton::clicked, this, [this, i] { ReadingButtonClick(i); });
+        ReadingButtons[i] = button;
+    }
     BandCountBox = new QComboBox(this);
     BandCountBox->setObjectName(QStringLiteral("BandCountBox"));
     BandCountBox->setAccessibleName(tr("Bands"));
@@ -274,6 +366,14 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
                                 *PpmPerKelvinOf(c));
     }
     CoefficientBox->setCurrentIndex(CoefficientBox->findData(*PpmPerKelvinOf(OpeningCoefficient)));
+    for (std::size_t i = 0; i < MarkingButtons.size(); ++i) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(MarkingButtonNames[i]));
+        button->setText(QStringLiteral("01C"));
+        button->setMinimumWidth(button->sizeHint().width());
+        connect(button, &QToolButton::clicked, this, [this, i] { MarkingButtonClick(i); });
+        MarkingButtons[i] = button;
+    }
 
     Drawing = new TResistorDrawing(this);
     Drawing->setObjectName(QStringLiteral("Drawing"));
@@ -293,6 +393,8 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     RangeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ColoursLabel = WrappingLabel("ColoursLabel", 2, this);
     ColoursLabel->setFixedWidth(ResultWidth);
+    ReversedLabel = WrappingLabel("ReversedLabel", 2, this);
+    ReversedLabel->setFixedWidth(ResultWidth);
     ColoursLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ColoursLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     SeriesLabel = new QLabel(this);
@@ -324,6 +426,12 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     // at the foot.
     auto* valueRow = new QFormLayout;
     valueRow->addRow(tr("&Value:"), ValueEdit);
+    auto* readings = new QHBoxLayout;
+    for (QRadioButton* button : ReadingButtons) {
+        readings->addWidget(button);
+    }
+    readings->addStretch();
+    valueRow->addRow(ReadingsLabel, readings);
     Choices = new QFormLayout;
     Choices->addRow(tr("&Bands:"), BandCountBox);
     for (std::size_t i = 0; i < CodeBoxes.size(); ++i) {
@@ -334,6 +442,13 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     for (QComboBox* box : findChildren<QComboBox*>()) {
         box->setFixedWidth(ChoiceWidth);
     }
+    auto* markings = new QHBoxLayout;
+    markings->setSpacing(2);
+    for (QToolButton* button : MarkingButtons) {
+        markings->addWidget(button);
+    }
+    markings->addStretch();
+    Choices->addRow(tr("Markings:"), markings);
     auto* nearest = new QGridLayout;
     for (std::size_t i = 0; i < NearestButtons.size(); ++i) {
         nearest->addWidget(NearestButtons[i], static_cast<int>(i / 2), static_cast<int>(i % 2));
@@ -344,6 +459,7 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     answer->addWidget(RangeLabel);
     answer->addWidget(ValueErrorLabel);
     answer->addWidget(ColoursLabel);
+    answer->addWidget(ReversedLabel);
     answer->addWidget(SeriesLabel);
     answer->addLayout(nearest);
     answer->addStretch();
@@ -357,6 +473,13 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     buttons->addStretch();
     buttons->addWidget(CloseButton, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
+    constexpr int Margin = 8;
+    constexpr int Spacing = 4;
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->setSpacing(Spacing);
+    valueRow->setVerticalSpacing(Spacing);
+    Choices->setVerticalSpacing(Spacing);
+    answer->setSpacing(Spacing);
     layout->addLayout(valueRow);
     layout->addLayout(columns);
     layout->addLayout(buttons);
@@ -369,9 +492,20 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     connect(ShowInMainWindowButton, &QPushButton::clicked, this, [this] { ShowInMainWindowButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
-    // One size for every band count and text: the one 6 bands and the longest
-    // reason need.
+    // One size for every band count and text: the one 6 bands, three readings
+    // and the longest reason need. Hidden readings keep their place.
     ColoursLabel->hide();
+    for (QWidget* reading :
+         std::initializer_list<QWidget*>{ReadingsLabel, ReadingButtons[0], ReadingButtons[1], ReadingButtons[2]}) {
+        QSizePolicy keepPlace = reading->sizePolicy();
+        keepPlace.setRetainSizeWhenHidden(true);
+        reading->setSizePolicy(keepPlace);
+    }
+    // Two readings set the width; a third, rare, takes what is left.
+    for (QRadioButton* button : ReadingButtons) {
+        button->setText(tr("&%1 %2 (%3)").arg(2).arg(QStringLiteral("4,99 k\u03A9"), tr("value")));
+    }
+    ReadingButtons[2]->setText(QString());
     setFixedSize(sizeHint());
     layout->activate();  // places the value line before the dialog is first shown
     BandCountBoxChange();
@@ -408,7 +542,66 @@ void TFormColourCode::showEvent(QShowEvent* event)
 
 void TFormColourCode::ValueEditChange()
 {
+    Readings = ReadEntry(ValueEdit->text().toStdString(), Locale);
+    ChosenReading = 0;
+    ShowReadings();
     ShowCode();
+}
+
+void TFormColourCode::ReadingButtonClick(std::size_t index)
+{
+    ChosenReading = index < Readings.size() ? index : 0;
+    ShowCode();
+}
+
+void TFormColourCode::ShowReadings()
+{
+    const bool several = Readings.size() > 1;
+    ReadingsLabel->setVisible(several);
+    for (std::size_t i = 0; i < ReadingButtons.size(); ++i) {
+        QRadioButton* button = ReadingButtons[i];
+        const bool offered = several && i < Readings.size();
+        button->setVisible(offered);
+        if (!offered) {
+            continue;
+        }
+        const EntryReading& reading = Readings[i];
+        const QString kind = reading.marking ? MarkingKindName(*reading.marking) : tr("value");
+        //: a reading of the value field: its key, the value, what it was read as
+        button->setText(tr("&%1 %2 (%3)").arg(i + 1).arg(EntryText(reading.milliohms, Locale), kind));
+        button->setChecked(i == ChosenReading);
+    }
+}
+
+void TFormColourCode::ShowMarkings(std::optional<std::int64_t> milliohms, BandColour tolerance)
+{
+    for (QToolButton* button : MarkingButtons) {
+        button->hide();
+    }
+    if (!milliohms) {
+        return;
+    }
+    for (const auto& [kind, marking] : MarkingsOf(*milliohms, TolerancePercentOf(tolerance))) {
+        QToolButton* button = MarkingButtons[static_cast<std::size_t>(kind)];
+        const QString text = QString::fromUtf8(marking);
+        button->setText(text);
+        //: %1 is the kind of marking, %2 the marking itself
+        button->setToolTip(tr("Copy the %1 %2").arg(MarkingKindName(kind), text));
+        button->setAccessibleName(tr("%1 %2, copy").arg(MarkingKindName(kind), text));
+        button->show();
+    }
+}
+
+void TFormColourCode::MarkingButtonClick(std::size_t index)
+{
+    QGuiApplication::clipboard()->setText(MarkingButtons[index]->text());
+}
+
+void TFormColourCode::ShowReversed(const std::vector<BandColour>& code)
+{
+    std::vector<BandColour> bands;
+    std::ranges::copy_if(code, std::back_inserter(bands), [](BandColour c) { return c != BandColour::None; });
+    ReversedLabel->setText(bands.size() >= 3 ? BothEndsText(ReadBothEnds(bands), Locale) : QString());
 }
 
 void TFormColourCode::ValueEditReturn()
@@ -417,9 +610,8 @@ void TFormColourCode::ValueEditReturn()
         ShowInMainWindowButtonClick();
         return;
     }
-    const std::optional<std::int64_t> milliohms = ParseMilliohms(ValueEdit->text().toStdString(), Locale);
-    if (milliohms) {
-        SetValueText(EntryText(*milliohms, Locale));
+    if (ChosenReading < Readings.size()) {
+        SetValueText(EntryText(Readings[ChosenReading].milliohms, Locale));
     }
 }
 
@@ -534,8 +726,10 @@ std::optional<int> TFormColourCode::Coefficient() const
 
 void TFormColourCode::ShowCode()
 {
+    // The value is the chosen reading; without one, the value reader says why.
     const MilliohmsReading reading = ReadMilliohms(ValueEdit->text().toStdString(), Locale);
-    const QString error = RefusalText(reading, Locale);
+    const EntryReading* chosen = ChosenReading < Readings.size() ? &Readings[ChosenReading] : nullptr;
+    const QString error = chosen != nullptr ? QString() : RefusalText(reading, Locale);
     if (error != ValueErrorLabel->text()) {
         ValueErrorLabel->setText(error);
         ValueEdit->setAccessibleDescription(error);  // read out with the field
@@ -543,10 +737,10 @@ void TFormColourCode::ShowCode()
     }
     ValueErrorLabel->setVisible(!error.isEmpty());
     ColoursLabel->setVisible(error.isEmpty());
-    const bool read = reading.refusal == MilliohmsRefusal::None;
-    const std::optional<std::int64_t> milliohms = read ? std::optional<std::int64_t>(reading.milliohms) : std::nullopt;
-    if (read && reading.tolerancePercent) {
-        ChooseTolerance(*reading.tolerancePercent);
+    const std::optional<std::int64_t> milliohms =
+        chosen ? std::optional<std::int64_t>(chosen->milliohms) : std::nullopt;
+    if (chosen && chosen->tolerancePercent) {
+        ChooseTolerance(*chosen->tolerancePercent);
     }
     const BandColour tolerance = Tolerance();
 
@@ -588,6 +782,7 @@ void TFormColourCode::ShowCode()
         Drawing->SetBands(code);
         ShowCodeColours(code.size() > 1 ? code : std::vector<BandColour>{});
         ColoursLabel->setText(colours);
+        ShowReversed(code);
     } else {
         ValueLabel->clear();
         ValueLabel->setToolTip(QString());
@@ -595,7 +790,9 @@ void TFormColourCode::ShowCode()
         Drawing->SetBands({});
         ShowCodeColours({});
         ColoursLabel->clear();
+        ReversedLabel->clear();
     }
+    ShowMarkings(milliohms, tolerance);
     Announce(ValueLabel, QAccessible::NameChanged);
 
     constexpr std::int64_t LargestInMicroohms = std::numeric_limits<std::int64_t>::max() / MicroohmsPerMilliohm;

@@ -1,16 +1,20 @@
 // TFormColourCode, the "Colour code finder": the user types a resistance as
-// people write it (or pastes one the program copied), or picks the colours of
-// its bands, and chooses a code of 3 to 6 bands, its tolerance and, on 6
-// bands, its temperature coefficient. The dialog draws the resistor with the
-// code's bands, names the colours, writes the value with kΩ, MΩ and GΩ and its
-// tolerance range, says which E-series holds it (or offers the nearest E24
-// and E96 values, a click away) and, when the code is one the main window can
-// show, sets the main window's four bands. It updates as the user types, has
+// people write it (or pastes one the program copied), or a printed marking
+// (SMD, EIA-96, letter code), or picks the colours of its bands, and chooses
+// a code of 3 to 6 bands, its tolerance and, on 6 bands, its temperature
+// coefficient. A text with several readings ("102") shows each, to be picked
+// with one click or key. The dialog draws the resistor with the code's bands,
+// names the colours and what they read from the other end, writes the value
+// with kΩ, MΩ and GΩ and its tolerance range, lists its markings to copy,
+// says which E-series holds it (or offers the nearest E24 and E96 values, a
+// click away) and, when the code is one the main window can show, sets the
+// main window's four bands. It updates as the user types, has
 // one fixed size that holds 6 bands, and is opened beside the main window,
 // which stays as it is until the user asks; "varolis --find" opens it alone.
 #pragma once
 
 #include "app/ColourCode.h"
+#include "app/EntryReading.h"
 #include "app/ResistorBands.h"
 #include "platform/DesktopLocale.h"
 #include "platform/LocaleFormat.h"
@@ -23,11 +27,14 @@
 #include <optional>
 #include <vector>
 
+class QButtonGroup;
 class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QToolButton;
 
 namespace varolis {
 
@@ -60,9 +67,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Reads the field anew: its readings, the first one chosen.
     void ValueEditChange();
+    void ReadingButtonClick(std::size_t index);
     // Enter in the value field: shows the code in the main window when it
-    // can; otherwise writes the value as the finder writes it.
+    // can; otherwise writes the chosen reading as the finder writes values.
     void ValueEditReturn();
     void BandCountBoxChange();
     // Reads the value from the chosen digit and multiplier colours (with the
@@ -80,6 +89,14 @@ private:
     // with that tolerance, and says why not under it otherwise.
     void OfferMainWindow(std::optional<std::int64_t> milliohms, BandColour tolerance);
 
+    // Offers the readings of the field when there are several.
+    void ShowReadings();
+    // The value's markings, each on a button that copies it.
+    void ShowMarkings(std::optional<std::int64_t> milliohms, BandColour tolerance);
+    void MarkingButtonClick(std::size_t index);
+    // What the code's colours read from the other end, and which end is likely.
+    void ShowReversed(const std::vector<BandColour>& code);
+
     // Sets the digit and multiplier boxes to a code's colours, or to none for an empty code.
     void ShowCodeColours(const std::vector<BandColour>& code);
     // Chooses the tolerance colour of that percentage, where this band count has one.
@@ -92,6 +109,12 @@ private:
 
     QLineEdit* ValueEdit = nullptr;
     QLabel* ValueErrorLabel = nullptr;
+    // The readings of the field, the chosen one and the buttons that choose.
+    std::vector<EntryReading> Readings;
+    std::size_t ChosenReading = 0;
+    QLabel* ReadingsLabel = nullptr;
+    std::array<QRadioButton*, 3> ReadingButtons{};
+    QButtonGroup* ReadingGroup = nullptr;
     QComboBox* BandCountBox = nullptr;
     // The colours of the digits (the third on 5 and 6 bands only) and of the multiplier.
     std::array<QComboBox*, 4> CodeBoxes{};
@@ -102,6 +125,9 @@ private:
     QLabel* ValueLabel = nullptr;
     QLabel* RangeLabel = nullptr;
     QLabel* ColoursLabel = nullptr;
+    QLabel* ReversedLabel = nullptr;
+    // The markings by kind (MarkingKind order).
+    std::array<QToolButton*, 4> MarkingButtons{};
     QLabel* SeriesLabel = nullptr;
     // E24 below, E24 above, E96 below, E96 above, in micro-ohms.
     std::array<QPushButton*, 4> NearestButtons{};

@@ -9,11 +9,15 @@
 #include "tests/support/QtText.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -211,9 +215,9 @@ TEST_F(ColourCodeDlgTest, SaysWhyItRefusesAValueOrACode)
         const char* colours;  // in ColoursLabel
     };
     const Row rows[] = {
-        {"1m5", "4 bands", "\u201Cm\u201D is no multiplier: use R (ohms), k, M or G.", ""},
+        {"1q5", "4 bands", "\u201Cq\u201D is no multiplier: use R (ohms), k, M or G.", ""},
         {"-4k7", "4 bands", "A resistance is never negative.", ""},
-        {"4k7M", "4 bands", "Use one multiplier letter only (R, k, M or G).", ""},
+        {"4k7R", "4 bands", "Use one multiplier letter only (R, k, M or G).", ""},
         {"4.7k7", "4 bands", "Use one decimal mark only: 4.7k or 4k7, not both.", ""},
         {"0.0001", "4 bands", "0,0001 \u03A9 is finer than a milliohm: no colour code gives it.", ""},
         {"9999999999999.0001", "4 bands", "Values go to the milliohm (0.001 \u03A9) and no finer.", ""},
@@ -283,7 +287,7 @@ TEST_F(ColourCodeDlgTest, ReadsTheValueFromTheColoursChosen)
     EXPECT_EQ(Box("MultiplierBox")->currentIndex(), -1);
     Choose("BandCountBox", "3 bands");
     Type("4k7");
-    Type("10m");  // refused: no colours either
+    Type("10q");  // refused: no colours either
     EXPECT_EQ(Box("Band2Box")->currentIndex(), -1);
     Type("0,01");
     EXPECT_EQ(Current("Band1Box"), "brown");
@@ -384,8 +388,18 @@ TEST_F(ColourCodeDlgTest, WorksFromTheKeyboard)
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     Edit()->setFocus();
-    const char* const order[] = {"BandCountBox",           "Band1Box",    "Band2Box", "MultiplierBox", "ToleranceBox",
-                                 "ShowInMainWindowButton", "CloseButton", "ValueEdit"};
+    // 2,2 kΩ is printed as 222, 2201 and 2K2: the buttons that copy them follow the choices.
+    const char* const order[] = {"BandCountBox",
+                                 "Band1Box",
+                                 "Band2Box",
+                                 "MultiplierBox",
+                                 "ToleranceBox",
+                                 "ThreeDigitMarkingButton",
+                                 "FourDigitMarkingButton",
+                                 "LetterMarkingButton",
+                                 "ShowInMainWindowButton",
+                                 "CloseButton",
+                                 "ValueEdit"};
     for (const char* name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(Str(QApplication::focusWidget()->objectName()), name);
@@ -592,6 +606,118 @@ TEST_F(ColourCodeDlgTest, OpensWithTheMainWindowsBandsOrAloneWithoutItsButton)
     EXPECT_FALSE(alone.findChild<QPushButton*>(QStringLiteral("ShowInMainWindowButton"))->isVisible());
     EXPECT_FALSE(alone.findChild<QLabel*>(QStringLiteral("MainWindowLabel"))->isVisible());
     EXPECT_EQ(Str(alone.findChild<QLabel*>(QStringLiteral("ColoursLabel"))->text()), "red, red, red, gold");
+}
+
+TEST_F(ColourCodeDlgTest, ReadsPrintedMarkingsAndOffersEveryReading)
+{
+    struct Row {
+        const char* typed;
+        const char* value;                  // of the first reading, chosen at once
+        std::vector<std::string> readings;  // offered when there are several
+    };
+    const Row rows[] = {
+        {"472", "4,7 k\u03A9 \u00B15%", {"&1 4,7 k\u03A9 (SMD 3-digit code)", "&2 472 \u03A9 (value)"}},
+        {"4701", "4,7 k\u03A9 \u00B15%", {"&1 4,7 k\u03A9 (SMD 4-digit code)", "&2 4,701 k\u03A9 (value)"}},
+        {"01C", "10 k\u03A9 \u00B15%", {}},
+        {"68X", "49,9 \u03A9 \u00B15%", {}},
+        {"4R7", "4,7 \u03A9 \u00B15%", {}},
+        {"R47", "0,47 \u03A9 \u00B15%", {}},
+        {"4K7J", "4,7 k\u03A9 \u00B15%", {}},
+        {"000", "0,0 \u03A9 \u00B15%", {}},
+        {"102", "1,0 k\u03A9 \u00B15%", {"&1 1,0 k\u03A9 (SMD 3-digit code)", "&2 102 \u03A9 (value)"}},
+        {"4k7", "4,7 k\u03A9 \u00B15%", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.typed);
+        Type(row.typed);
+        EXPECT_TRUE(LabelText("ValueErrorLabel").empty());
+        EXPECT_EQ(LabelText("ValueLabel"), row.value);
+        std::vector<std::string> readings;
+        for (const char* name : {"Reading1Button", "Reading2Button", "Reading3Button"}) {
+            const auto* button = Find<QRadioButton>(name);
+            if (button->isVisible()) {
+                readings.push_back(Str(button->text()));
+            }
+        }
+        EXPECT_EQ(readings, row.readings);
+        EXPECT_EQ(Find<QLabel>("ReadingsLabel")->isVisible(), !row.readings.empty());
+    }
+    // The letter code's tolerance letter chooses the tolerance.
+    Type("4K7F");
+    EXPECT_EQ(Current("ToleranceBox"), "brown \u00B11%");
+
+    // One click, or one key, picks the other reading.
+    Type("102");
+    EXPECT_TRUE(Find<QRadioButton>("Reading1Button")->isChecked());
+    QTest::mouseClick(Find<QRadioButton>("Reading2Button"), Qt::LeftButton);
+    EXPECT_EQ(LabelText("ValueLabel"), "102 \u03A9 \u00B11%");
+    EXPECT_EQ(LabelText("ColoursLabel"), "102 \u03A9 has more significant digits than a 4-band code carries. Choose 5 "
+                                         "or 6 bands.");
+    EXPECT_EQ(Str(Edit()->text()), "102");  // the text stays as typed
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(Edit(), Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(Str(Edit()->text()), "102");
+    // The mnemonic presses the button as a click does, released a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Find<QRadioButton>("Reading1Button")->isChecked(); }));
+    EXPECT_EQ(LabelText("ValueLabel"), "1,0 k\u03A9 \u00B11%");
+}
+
+TEST_F(ColourCodeDlgTest, ListsTheValuesMarkingsToCopy)
+{
+    Type("10k");
+    const char* const buttons[] = {"ThreeDigitMarkingButton", "FourDigitMarkingButton", "Eia96MarkingButton",
+                                   "LetterMarkingButton"};
+    const char* const markings[] = {"103", "1002", "01C", "10KJ"};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        const auto* button = Find<QToolButton>(buttons[i]);
+        EXPECT_TRUE(button->isVisible()) << buttons[i];
+        EXPECT_EQ(Str(button->text()), markings[i]) << buttons[i];
+    }
+    EXPECT_EQ(Str(Find<QToolButton>("Eia96MarkingButton")->accessibleName()), "EIA-96 code 01C, copy");
+    QTest::mouseClick(Find<QToolButton>("FourDigitMarkingButton"), Qt::LeftButton);
+    EXPECT_EQ(Str(QGuiApplication::clipboard()->text()), "1002");
+    Find<QToolButton>("LetterMarkingButton")->setFocus();
+    QTest::keyClick(Find<QToolButton>("LetterMarkingButton"), Qt::Key_Space);
+    EXPECT_EQ(Str(QGuiApplication::clipboard()->text()), "10KJ");
+
+    // A value that no marking prints exactly has none to copy.
+    Type("4k7531");
+    for (const char* name : buttons) {
+        EXPECT_FALSE(Find<QToolButton>(name)->isVisible()) << name;
+    }
+}
+
+TEST_F(ColourCodeDlgTest, SaysWhichEndOfTheBandsIsLikelyTheFirst)
+{
+    // 10 kΩ ±1% on 5 bands is brown-black-black-red-brown; from the other end
+    // brown-red-black-black-brown, 120 Ω ±1%, which is no E96 value.
+    Choose("BandCountBox", "5 bands");
+    Choose("ToleranceBox", "brown \u00B11%");
+    Type("10k");
+    EXPECT_EQ(LabelText("ColoursLabel"), "brown, black, black, red, brown");
+    EXPECT_EQ(LabelText("ReversedLabel"),
+              "From the other end: 120 \u03A9 \u00B11%, no E96 value; 10 k\u03A9 \u00B11% is one, so this end is "
+              "likely.");
+
+    // The same part entered from the wrong end is flagged the other way round.
+    Choose("Band1Box", "brown");
+    Choose("Band2Box", "red");
+    Choose("Band3Box", "black");
+    Choose("MultiplierBox", "black");
+    EXPECT_EQ(Str(Edit()->text()), "120 \u03A9");
+    EXPECT_EQ(LabelText("ReversedLabel"),
+              "Read from the wrong end? From the other end: 10 k\u03A9 \u00B11%, an E96 value; 120 \u03A9 \u00B11% is "
+              "none.");
+
+    // A gold band at one end settles it; a zero-ohm link has no other end.
+    Choose("BandCountBox", "4 bands");
+    Choose("ToleranceBox", "gold \u00B15%");
+    Type("4k7");
+    EXPECT_EQ(LabelText("ReversedLabel"),
+              "From the other end these colours are no code: none starts with gold or silver.");
+    Type("0R");
+    EXPECT_TRUE(LabelText("ReversedLabel").empty());
 }
 
 }  // namespace
