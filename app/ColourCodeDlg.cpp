@@ -573,7 +573,7 @@ void TFormColourCode::ShowReadings()
     }
 }
 
-void TFormColourCode::ShowMarkings(std::optional<std::int64_t> milliohms, BandColour tolerance)
+void TFormColourCode::ShowMarkings(std::optional<std::int64_t> milliohms)
 {
     for (QToolButton* button : MarkingButtons) {
         button->hide();
@@ -581,7 +581,7 @@ void TFormColourCode::ShowMarkings(std::optional<std::int64_t> milliohms, BandCo
     if (!milliohms) {
         return;
     }
-    for (const auto& [kind, marking] : MarkingsOf(*milliohms, TolerancePercentOf(tolerance))) {
+    for (const auto& [kind, marking] : MarkingsOf(*milliohms)) {
         QToolButton* button = MarkingButtons[static_cast<std::size_t>(kind)];
         const QString text = QString::fromUtf8(marking);
         button->setText(text);
@@ -792,7 +792,7 @@ void TFormColourCode::ShowCode()
         ColoursLabel->clear();
         ReversedLabel->clear();
     }
-    ShowMarkings(milliohms, tolerance);
+    ShowMarkings(milliohms);
     Announce(ValueLabel, QAccessible::NameChanged);
 
     constexpr std::int64_t LargestInMicroohms = std::numeric_limits<std::int64_t>::max() / MicroohmsPerMilliohm;

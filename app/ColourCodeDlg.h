@@ -91,8 +91,9 @@ private:
 
     // Offers the readings of the field when there are several.
     void ShowReadings();
-    // The value's markings, each on a button that copies it.
-    void ShowMarkings(std::optional<std::int64_t> milliohms, BandColour tolerance);
+    // The value's markings (the letter code without a tolerance letter), each
+    // on a button that copies it.
+    void ShowMarkings(std::optional<std::int64_t> milliohms);
     void MarkingButtonClick(std::size_t index);
     // What the code's colours read from the other end, and which end is likely.
     void ShowReversed(const std::vector<BandColour>& code);

@@ -14,9 +14,8 @@ std::vector<EntryReading> ReadEntry(std::string_view text, const LocaleFormat& l
     }
     const MilliohmsReading value = ReadMilliohms(text, locale);
     const bool read = value.refusal == MilliohmsRefusal::None;
-    if (read && std::ranges::none_of(readings, [&value](const EntryReading& reading) {
-            return reading.milliohms == value.milliohms;
-        })) {
+    if (read && std::ranges::none_of(
+                    readings, [&value](const EntryReading& reading) { return reading.milliohms == value.milliohms; })) {
         readings.push_back({value.milliohms, std::nullopt, value.tolerancePercent});
     }
     return readings;

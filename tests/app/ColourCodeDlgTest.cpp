@@ -668,7 +668,7 @@ TEST_F(ColourCodeDlgTest, ListsTheValuesMarkingsToCopy)
     Type("10k");
     const char* const buttons[] = {"ThreeDigitMarkingButton", "FourDigitMarkingButton", "Eia96MarkingButton",
                                    "LetterMarkingButton"};
-    const char* const markings[] = {"103", "1002", "01C", "10KJ"};
+    const char* const markings[] = {"103", "1002", "01C", "10K"};
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         const auto* button = Find<QToolButton>(buttons[i]);
         EXPECT_TRUE(button->isVisible()) << buttons[i];
@@ -679,7 +679,7 @@ TEST_F(ColourCodeDlgTest, ListsTheValuesMarkingsToCopy)
     EXPECT_EQ(Str(QGuiApplication::clipboard()->text()), "1002");
     Find<QToolButton>("LetterMarkingButton")->setFocus();
     QTest::keyClick(Find<QToolButton>("LetterMarkingButton"), Qt::Key_Space);
-    EXPECT_EQ(Str(QGuiApplication::clipboard()->text()), "10KJ");
+    EXPECT_EQ(Str(QGuiApplication::clipboard()->text()), "10K");
 
     // A value that no marking prints exactly has none to copy.
     Type("4k7531");
