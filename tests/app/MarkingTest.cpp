@@ -68,7 +68,7 @@ TEST(MarkingTest, CommonMarkingsReadAsPrinted)
     EXPECT_EQ(ReadMarking("000"), (std::vector<MarkingReading>{{0, ThreeDigit, {}}}));
     // "102" is 1 kΩ as a marking; as a value it is 102 Ω.
     EXPECT_EQ(ReadMarking("102"), (std::vector<MarkingReading>{{1'000 * Ohm, ThreeDigit, {}}}));
-    EXPECT_EQ(ParseMilliohms("102"), 102 * Ohm);
+    EXPECT_EQ(ParseMilliohms("102", LocaleFormat{}), 102 * Ohm);
 
     EXPECT_EQ(MarkingsOf(10 * Kilohm),
               (Markings{{ThreeDigit, "103"}, {FourDigit, "1002"}, {Eia96, "01C"}, {Letters, "10K"}}));
