@@ -1,8 +1,7 @@
 // The finder's field: values, markings and the texts that are both, each
 // distinct reading once, the marking first where the text has its form.
-#include "Locales.h"
-
 #include "app/EntryReading.h"
+#include "tests/support/Locales.h"
 
 #include <gtest/gtest.h>
 
