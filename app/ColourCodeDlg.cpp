@@ -108,14 +108,14 @@ QString RefusalText(const MilliohmsReading& reading, const LocaleFormat& locale)
     case MilliohmsRefusal::None:
         return {};
     case MilliohmsRefusal::Empty:
-        return TFormColourCode::tr("Type a value, for example 4k7, 4.7 k\u03A9 or 470R.");
+        return TFormColourCode::tr("Type a value, for example 4k7, 4.7 kΩ or 470R.");
     case MilliohmsRefusal::Negative:
         return TFormColourCode::tr("A resistance is never negative.");
     case MilliohmsRefusal::NotANumber:
-        return TFormColourCode::tr("This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 k\u03A9.");
+        return TFormColourCode::tr("This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 kΩ.");
     case MilliohmsRefusal::NotAMultiplier:
         //: %1 is the letter the user typed
-        return TFormColourCode::tr("\u201C%1\u201D is no multiplier: use R (ohms), k, M or G.")
+        return TFormColourCode::tr("“%1” is no multiplier: use R (ohms), k, M or G.")
             .arg(QChar::fromLatin1(reading.letter));
     case MilliohmsRefusal::TwoMultipliers:
         return TFormColourCode::tr("Use one multiplier letter only (R, k, M or G).");
@@ -127,17 +127,17 @@ QString RefusalText(const MilliohmsReading& reading, const LocaleFormat& locale)
             return TFormColourCode::tr("%1 is finer than a milliohm: no colour code gives it.")
                 .arg(QString::fromUtf8(MicroohmsText(*reading.microohms, locale)));
         }
-        return TFormColourCode::tr("Values go to the milliohm (0.001 \u03A9) and no finer.");
+        return TFormColourCode::tr("Values go to the milliohm (0.001 Ω) and no finer.");
     case MilliohmsRefusal::TooLarge:
         return TFormColourCode::tr("This value is too large.");
     case MilliohmsRefusal::Ambiguous:
         //: %1 is the mark typed ("," or "."); %2 and %3 are the two values it may mean
-        return TFormColourCode::tr("\u201C%1\u201D may group thousands (%2) or be the decimal mark (%3): "
+        return TFormColourCode::tr("“%1” may group thousands (%2) or be the decimal mark (%3): "
                                    "write the value without it, or with the other mark.")
             .arg(QChar::fromLatin1(reading.letter))
             .arg(EntryText(reading.milliohms, locale), EntryText(reading.decimalReading, locale));
     case MilliohmsRefusal::NotATolerance:
-        return TFormColourCode::tr("After \u00B1 write the tolerance in percent, like \u00B15%.");
+        return TFormColourCode::tr("After ± write the tolerance in percent, like ±5%.");
     }
     return {};
 }
@@ -150,12 +150,11 @@ QString CodeRefusalText(CodeRefusal refusal, const QString& value, int bandCount
             .arg(value)
             .arg(bandCount);
     case CodeRefusal::TooSmall:
-        return TFormColourCode::tr("%1 is too small for a %2-band code: its smallest multiplier is pink (\u00D70.001).")
+        return TFormColourCode::tr("%1 is too small for a %2-band code: its smallest multiplier is pink (×0.001).")
             .arg(value)
             .arg(bandCount);
     case CodeRefusal::TooLarge:
-        return TFormColourCode::tr(
-                   "%1 is too large for a %2-band code: its largest multiplier is white (\u00D710\u2079).")
+        return TFormColourCode::tr("%1 is too large for a %2-band code: its largest multiplier is white (×10⁹).")
             .arg(value)
             .arg(bandCount);
     default:
@@ -175,7 +174,7 @@ QString MainWindowRefusalText(MainWindowRefusal refusal, const LocaleFormat& loc
     case MainWindowRefusal::Digits:
         return TFormColourCode::tr("The main window reads two significant digits.");
     case MainWindowRefusal::Range:
-        return TFormColourCode::tr("The main window reads 10 \u03A9 to 990 M\u03A9.");
+        return TFormColourCode::tr("The main window reads 10 Ω to 990 MΩ.");
     }
     return {};
 }
@@ -318,7 +317,7 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
 
     ValueEdit = new QLineEdit(this);
     ValueEdit->setObjectName(QStringLiteral("ValueEdit"));
-    ValueEdit->setPlaceholderText(tr("4k7, 4.7 k\u03A9, 470R \u2026"));
+    ValueEdit->setPlaceholderText(tr("4k7, 4.7 kΩ, 470R …"));
     ValueEdit->setAccessibleName(tr("Value"));
     ValueErrorLabel = WrappingLabel("ValueErrorLabel", 3, this);
     ValueErrorLabel->setFixedWidth(ResultWidth);
@@ -773,7 +772,7 @@ void TFormColourCode::ShowCode()
                 range && encoded.refusal == CodeRefusal::None) {
                 //: the tolerance range: value and tolerance = lowest … highest value, in one unit
                 ShowElided(RangeLabel,
-                           tr("%1 = %2 \u2026 %3 %4")
+                           tr("%1 = %2 … %3 %4")
                                .arg(value, QString::fromUtf8(MicroohmsInUnit(range->lowMicroohms, parts.unit, Locale)),
                                     QString::fromUtf8(MicroohmsInUnit(range->highMicroohms, parts.unit, Locale)),
                                     QString::fromUtf8(ResistanceUnits[parts.unit])));

@@ -4,36 +4,6 @@
 <context>
     <name>varolis::CommandLine</name>
     <message>
-        <source>Usage: varolis [--help | --version]
-
-Reads four-band resistor colour codes. Click a colour in each column of the
-window: the band is painted on the resistor and its value and tolerance are
-written above it. The &quot;About &quot; link describes the installed program.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the program&apos;s version and exit
-
-Without an option the program opens its window; it needs a display
-(DISPLAY or WAYLAND_DISPLAY).
-</source>
-        <extracomment>The output of &quot;varolis --help&quot;. Keep the option names, the link&apos;s name &quot;About &quot; (the window shows it in English) and DISPLAY, WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>Aufruf: varolis [--help | --version]
-
-Liest den Farbcode von Widerständen mit vier Ringen. Klicken Sie in jeder Spalte
-des Fensters auf eine Farbe: Der Ring wird auf den Widerstand gemalt, und sein
-Wert und seine Toleranz stehen darüber. Der Link „About“ beschreibt das
-installierte Programm.
-
-Optionen:
-  -h, --help     diese Hilfe ausgeben und beenden
-      --version  die Version des Programms ausgeben und beenden
-
-Ohne Option öffnet das Programm sein Fenster; es braucht eine Anzeige
-(DISPLAY oder WAYLAND_DISPLAY).
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos; (see &apos;varolis --help&apos;)</source>
         <translation>unbekannte Option „%1“ (siehe „varolis --help“)</translation>
     </message>
@@ -48,6 +18,50 @@ Ohne Option öffnet das Programm sein Fenster; es braucht eine Anzeige
     <message>
         <source>cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset)</source>
         <translation>kann keine Anzeige öffnen (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>Usage: varolis [--help | --version | --find [VALUE]]
+
+Reads four-band resistor colour codes. Click a colour in each column of the
+window: the band is painted on the resistor and its value and tolerance are
+written above it. The &quot;About &quot; link describes the installed program.
+
+The colour code finder goes the other way: type a value (4k7, 4.7 kOhm,
+470R, 10 Ohm +/-5%) and it shows the colours of a 3- to 6-band code, the
+E-series that holds the value or the nearest standard values, and the
+tolerance range. Open it with Ctrl+F or the right button in the window.
+Ctrl+C copies the window&apos;s value, Ctrl+Shift+C its colours.
+
+Options:
+  -h, --help          print this help and exit
+      --version       print the program&apos;s version and exit
+      --find [VALUE]  open the colour code finder alone, with VALUE typed in
+
+Otherwise the program opens its window; it needs a display
+(DISPLAY or WAYLAND_DISPLAY).
+</source>
+        <extracomment>The output of &quot;varolis --help&quot;. Keep the option names, the link&apos;s name &quot;About &quot; (the window shows it in English) and DISPLAY, WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>Aufruf: varolis [--help | --version | --find [WERT]]
+
+Liest den Farbcode von Widerständen mit vier Ringen. Klicken Sie in jeder Spalte
+des Fensters auf eine Farbe: Der Ring wird auf den Widerstand gemalt, und sein
+Wert und seine Toleranz stehen darüber. Der Link „About“ beschreibt das
+installierte Programm.
+
+Die Farbcode-Suche geht den umgekehrten Weg: Geben Sie einen Wert ein (4k7,
+4,7 kOhm, 470R, 10 Ohm +/-5%), und sie zeigt die Farben eines Codes mit 3 bis
+6 Ringen, die E-Reihe, die den Wert enthält, oder die nächsten Normwerte, und
+den Toleranzbereich. Öffnen Sie sie mit Strg+F oder der rechten Maustaste im
+Fenster. Strg+C kopiert den Wert des Fensters, Strg+Umschalt+C seine Farben.
+
+Optionen:
+  -h, --help          diese Hilfe ausgeben und beenden
+      --version       die Version des Programms ausgeben und beenden
+      --find [WERT]   nur die Farbcode-Suche öffnen, mit WERT eingetragen
+
+Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
+(DISPLAY oder WAYLAND_DISPLAY).
+</translation>
     </message>
 </context>
 <context>
@@ -205,6 +219,318 @@ Ohne Option öffnet das Programm sein Fenster; es braucht eine Anzeige
         <source>About</source>
         <extracomment>The context menu&apos;s command that opens the About box.</extracomment>
         <translation>Über Varolis</translation>
+    </message>
+    <message>
+        <source>Right-click for more: copy the value or the colours, find the colours of a value (Ctrl+F)</source>
+        <translation>Rechtsklick für mehr: Wert oder Farben kopieren, Farben zu einem Wert finden (Strg+F)</translation>
+    </message>
+</context>
+<context>
+    <name>varolis::TFormColourCode</name>
+    <message>
+        <source>&amp;First digit:</source>
+        <translation>&amp;Erste Ziffer:</translation>
+    </message>
+    <message>
+        <source>First digit</source>
+        <translation>Erste Ziffer</translation>
+    </message>
+    <message>
+        <source>&amp;Second digit:</source>
+        <translation>&amp;Zweite Ziffer:</translation>
+    </message>
+    <message>
+        <source>Second digit</source>
+        <translation>Zweite Ziffer</translation>
+    </message>
+    <message>
+        <source>T&amp;hird digit:</source>
+        <translation>Dr&amp;itte Ziffer:</translation>
+    </message>
+    <message>
+        <source>Third digit</source>
+        <translation>Dritte Ziffer</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplier:</source>
+        <translation>&amp;Multiplikator:</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplikator</translation>
+    </message>
+    <message>
+        <source>Type a value, for example 4k7, 4.7 kΩ or 470R.</source>
+        <translation>Geben Sie einen Wert ein, zum Beispiel 4k7, 4,7 kΩ oder 470R.</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative.</source>
+        <translation>Ein Widerstand ist nie negativ.</translation>
+    </message>
+    <message>
+        <source>This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 kΩ.</source>
+        <translation>Das ist kein Widerstandswert: Schreiben Sie ihn wie 4700, 4,7k, 4k7, R47 oder 4,7 kΩ.</translation>
+    </message>
+    <message>
+        <source>“%1” is no multiplier: use R (ohms), k, M or G.</source>
+        <extracomment>%1 is the letter the user typed</extracomment>
+        <translation>„%1“ ist kein Multiplikator: Verwenden Sie R (Ohm), k, M oder G.</translation>
+    </message>
+    <message>
+        <source>Use one multiplier letter only (R, k, M or G).</source>
+        <translation>Verwenden Sie nur einen Multiplikator-Buchstaben (R, k, M oder G).</translation>
+    </message>
+    <message>
+        <source>Use one decimal mark only: 4.7k or 4k7, not both.</source>
+        <translation>Verwenden Sie nur ein Dezimalzeichen: 4,7k oder 4k7, nicht beides.</translation>
+    </message>
+    <message>
+        <source>%1 is finer than a milliohm: no colour code gives it.</source>
+        <extracomment>%1 is a value such as 1,23456 Ω</extracomment>
+        <translation>%1 ist feiner als ein Milliohm: Kein Farbcode gibt ihn wieder.</translation>
+    </message>
+    <message>
+        <source>Values go to the milliohm (0.001 Ω) and no finer.</source>
+        <translation>Werte reichen bis zum Milliohm (0,001 Ω), nicht feiner.</translation>
+    </message>
+    <message>
+        <source>This value is too large.</source>
+        <translation>Dieser Wert ist zu groß.</translation>
+    </message>
+    <message>
+        <source>“%1” may group thousands (%2) or be the decimal mark (%3): write the value without it, or with the other mark.</source>
+        <extracomment>%1 is the mark typed (&quot;,&quot; or &quot;.&quot;); %2 and %3 are the two values it may mean</extracomment>
+        <translation>„%1“ kann Tausender trennen (%2) oder das Dezimalzeichen sein (%3): Schreiben Sie den Wert ohne es oder mit dem anderen Zeichen.</translation>
+    </message>
+    <message>
+        <source>After ± write the tolerance in percent, like ±5%.</source>
+        <translation>Schreiben Sie nach ± die Toleranz in Prozent, etwa ±5 %.</translation>
+    </message>
+    <message>
+        <source>%1 has more significant digits than a %2-band code carries.</source>
+        <translation>%1 hat mehr gültige Ziffern, als ein Code mit %2 Ringen trägt.</translation>
+    </message>
+    <message>
+        <source>%1 is too small for a %2-band code: its smallest multiplier is pink (×0.001).</source>
+        <translation>%1 ist zu klein für einen Code mit %2 Ringen: Sein kleinster Multiplikator ist rosa (×0,001).</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a %2-band code: its largest multiplier is white (×10⁹).</source>
+        <translation>%1 ist zu groß für einen Code mit %2 Ringen: Sein größter Multiplikator ist weiß (×10⁹).</translation>
+    </message>
+    <message>
+        <source>%1 has no %2-band code with these choices.</source>
+        <translation>%1 hat mit dieser Auswahl keinen Code mit %2 Ringen.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s tolerances are gold (%1) and silver (%2).</source>
+        <translation>Die Toleranzen des Hauptfensters sind Gold (%1) und Silber (%2).</translation>
+    </message>
+    <message>
+        <source>The main window reads two significant digits.</source>
+        <translation>Das Hauptfenster liest zwei gültige Ziffern.</translation>
+    </message>
+    <message>
+        <source>The main window reads 10 Ω to 990 MΩ.</source>
+        <translation>Das Hauptfenster liest 10 Ω bis 990 MΩ.</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>kilohms</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>megohms</source>
+        <translation>Megaohm</translation>
+    </message>
+    <message>
+        <source>gigohms</source>
+        <translation>Gigaohm</translation>
+    </message>
+    <message>
+        <source>%1 %2, plus or minus %3 percent</source>
+        <extracomment>%1 is the number, %2 the unit in words, %3 the tolerance in percent</extracomment>
+        <translation>%1 %2, plus minus %3 Prozent</translation>
+    </message>
+    <message>
+        <source>SMD 3-digit code</source>
+        <translation>SMD-Code mit 3 Ziffern</translation>
+    </message>
+    <message>
+        <source>SMD 4-digit code</source>
+        <translation>SMD-Code mit 4 Ziffern</translation>
+    </message>
+    <message>
+        <source>EIA-96 code</source>
+        <translation>EIA-96-Code</translation>
+    </message>
+    <message>
+        <source>letter code</source>
+        <translation>Buchstabencode</translation>
+    </message>
+    <message>
+        <source>From the other end these colours are no code: none starts with gold or silver.</source>
+        <translation>Von der anderen Seite gelesen ergeben diese Farben keinen Code: Keiner beginnt mit Gold oder Silber.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, no E%2 value; %3 is one, so this end is likely.</source>
+        <extracomment>%1 the value read from the other end, %2 the series, %3 the value as read</extracomment>
+        <translation>Von der anderen Seite: %1, kein Wert der E%2-Reihe; %3 ist einer, also ist diese Seite wahrscheinlich die erste.</translation>
+    </message>
+    <message>
+        <source>From the other end these colours are no code.</source>
+        <translation>Von der anderen Seite gelesen ergeben diese Farben keinen Code.</translation>
+    </message>
+    <message>
+        <source>No code starts with gold or silver: from the other end these colours are %1.</source>
+        <translation>Kein Code beginnt mit Gold oder Silber: Von der anderen Seite ergeben diese Farben %1.</translation>
+    </message>
+    <message>
+        <source>Read from the wrong end? From the other end: %1, an E%2 value; %3 is none.</source>
+        <extracomment>%1 the value read from the other end, %2 the series, %3 the value as read</extracomment>
+        <translation>Von der falschen Seite gelesen? Von der anderen Seite: %1, ein Wert der E%2-Reihe; %3 ist keiner.</translation>
+    </message>
+    <message>
+        <source>These colours are no code this way; from the other end they are %1.</source>
+        <translation>So herum ergeben diese Farben keinen Code; von der anderen Seite ergeben sie %1.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1; either end may be the first.</source>
+        <translation>Von der anderen Seite: %1; jede Seite kann die erste sein.</translation>
+    </message>
+    <message>
+        <source>Colour code finder</source>
+        <translation>Farbcode-Suche</translation>
+    </message>
+    <message>
+        <source>4k7, 4.7 kΩ, 470R …</source>
+        <translation>4k7, 4,7 kΩ, 470R …</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Reads as:</source>
+        <translation>Gelesen als:</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>Ringe</translation>
+    </message>
+    <message>
+        <source>%1 bands</source>
+        <translation>%1 Ringe</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Temperaturkoeffizient</translation>
+    </message>
+    <message>
+        <source>%1 %2 ppm/K</source>
+        <translation>%1 %2 ppm/K</translation>
+    </message>
+    <message>
+        <source>Show in main window</source>
+        <translation>Im Hauptfenster zeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Wert:</translation>
+    </message>
+    <message>
+        <source>&amp;Bands:</source>
+        <translation>&amp;Ringe:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation>&amp;Toleranz:</translation>
+    </message>
+    <message>
+        <source>C&amp;oefficient:</source>
+        <translation>Temperatur&amp;koeffizient:</translation>
+    </message>
+    <message>
+        <source>Markings:</source>
+        <translation>Aufdrucke:</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2 (%3)</source>
+        <extracomment>a reading of the value field: its key, the value, what it was read as</extracomment>
+        <translation>&amp;%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Copy the %1 %2</source>
+        <extracomment>%1 is the kind of marking, %2 the marking itself</extracomment>
+        <translation>%1 %2 kopieren</translation>
+    </message>
+    <message>
+        <source>%1 %2, copy</source>
+        <translation>%1 %2, kopieren</translation>
+    </message>
+    <message>
+        <source>Choose a colour for each band.</source>
+        <translation>Wählen Sie für jeden Ring eine Farbe.</translation>
+    </message>
+    <message>
+        <source>black: the single band of a zero-ohm link</source>
+        <translation>schwarz: der einzige Ring einer Null-Ohm-Brücke</translation>
+    </message>
+    <message>
+        <source>Choose 5 or 6 bands.</source>
+        <translation>Wählen Sie 5 oder 6 Ringe.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 … %3 %4</source>
+        <extracomment>the tolerance range: value and tolerance = lowest … highest value, in one unit</extracomment>
+        <translation>%1 = %2 … %3 %4</translation>
+    </message>
+    <message>
+        <source>Standard value of E%1.</source>
+        <translation>Normwert der Reihe E%1.</translation>
+    </message>
+    <message>
+        <source>E%1: %2</source>
+        <translation>E%1: %2</translation>
+    </message>
+    <message>
+        <source>Nearest E%1 value above: %2</source>
+        <translation>Nächster E%1-Wert darüber: %2</translation>
+    </message>
+    <message>
+        <source>Nearest E%1 value below: %2</source>
+        <translation>Nächster E%1-Wert darunter: %2</translation>
+    </message>
+    <message>
+        <source>In no E-series. Nearest E24 and E96 values:</source>
+        <translation>In keiner E-Reihe. Nächste Werte der E24 und E96:</translation>
+    </message>
+    <message>
+        <source>In no E-series.</source>
+        <translation>In keiner E-Reihe.</translation>
+    </message>
+    <message>
+        <source>Type a value first.</source>
+        <translation>Geben Sie zuerst einen Wert ein.</translation>
+    </message>
+    <message>
+        <source>Sets the main window&apos;s four bands to this value.</source>
+        <translation>Stellt die vier Ringe des Hauptfensters auf diesen Wert.</translation>
     </message>
 </context>
 <context>

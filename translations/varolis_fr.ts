@@ -4,36 +4,6 @@
 <context>
     <name>varolis::CommandLine</name>
     <message>
-        <source>Usage: varolis [--help | --version]
-
-Reads four-band resistor colour codes. Click a colour in each column of the
-window: the band is painted on the resistor and its value and tolerance are
-written above it. The &quot;About &quot; link describes the installed program.
-
-Options:
-  -h, --help     print this help and exit
-      --version  print the program&apos;s version and exit
-
-Without an option the program opens its window; it needs a display
-(DISPLAY or WAYLAND_DISPLAY).
-</source>
-        <extracomment>The output of &quot;varolis --help&quot;. Keep the option names, the link&apos;s name &quot;About &quot; (the window shows it in English) and DISPLAY, WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>Usage : varolis [--help | --version]
-
-Lit le code des couleurs des résistances à quatre anneaux. Cliquez sur une
-couleur dans chaque colonne de la fenêtre : l&apos;anneau est peint sur la
-résistance, et sa valeur et sa tolérance sont écrites au-dessus. Le lien
-« About » décrit le programme installé.
-
-Options :
-  -h, --help     affiche cette aide et quitte
-      --version  affiche la version du programme et quitte
-
-Sans option, le programme ouvre sa fenêtre ; il lui faut un affichage
-(DISPLAY ou WAYLAND_DISPLAY).
-</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos; (see &apos;varolis --help&apos;)</source>
         <translation>option inconnue « %1 » (voir « varolis --help »)</translation>
     </message>
@@ -48,6 +18,51 @@ Sans option, le programme ouvre sa fenêtre ; il lui faut un affichage
     <message>
         <source>cannot open a display (DISPLAY and WAYLAND_DISPLAY are unset)</source>
         <translation>impossible d&apos;ouvrir un affichage (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
+    </message>
+    <message>
+        <source>Usage: varolis [--help | --version | --find [VALUE]]
+
+Reads four-band resistor colour codes. Click a colour in each column of the
+window: the band is painted on the resistor and its value and tolerance are
+written above it. The &quot;About &quot; link describes the installed program.
+
+The colour code finder goes the other way: type a value (4k7, 4.7 kOhm,
+470R, 10 Ohm +/-5%) and it shows the colours of a 3- to 6-band code, the
+E-series that holds the value or the nearest standard values, and the
+tolerance range. Open it with Ctrl+F or the right button in the window.
+Ctrl+C copies the window&apos;s value, Ctrl+Shift+C its colours.
+
+Options:
+  -h, --help          print this help and exit
+      --version       print the program&apos;s version and exit
+      --find [VALUE]  open the colour code finder alone, with VALUE typed in
+
+Otherwise the program opens its window; it needs a display
+(DISPLAY or WAYLAND_DISPLAY).
+</source>
+        <extracomment>The output of &quot;varolis --help&quot;. Keep the option names, the link&apos;s name &quot;About &quot; (the window shows it in English) and DISPLAY, WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>Usage : varolis [--help | --version | --find [VALEUR]]
+
+Lit le code des couleurs des résistances à quatre anneaux. Cliquez sur une
+couleur dans chaque colonne de la fenêtre : l&apos;anneau est peint sur la
+résistance, et sa valeur et sa tolérance sont écrites au-dessus. Le lien
+« About » décrit le programme installé.
+
+La recherche du code des couleurs fait le chemin inverse : tapez une valeur
+(4k7, 4,7 kOhm, 470R, 10 Ohm +/-5%) et elle montre les couleurs d&apos;un code
+de 3 à 6 anneaux, la série E qui contient la valeur ou les valeurs normalisées
+les plus proches, et la plage de tolérance. Ouvrez-la avec Ctrl+F ou le
+bouton droit dans la fenêtre. Ctrl+C copie la valeur de la fenêtre,
+Ctrl+Maj+C ses couleurs.
+
+Options :
+  -h, --help          affiche cette aide et quitte
+      --version       affiche la version du programme et quitte
+      --find [VALEUR] ouvre seule la recherche du code des couleurs, VALEUR tapée
+
+Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
+(DISPLAY ou WAYLAND_DISPLAY).
+</translation>
     </message>
 </context>
 <context>
@@ -205,6 +220,318 @@ Sans option, le programme ouvre sa fenêtre ; il lui faut un affichage
         <source>About</source>
         <extracomment>The context menu&apos;s command that opens the About box.</extracomment>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Right-click for more: copy the value or the colours, find the colours of a value (Ctrl+F)</source>
+        <translation>Clic droit pour plus : copier la valeur ou les couleurs, trouver les couleurs d&apos;une valeur (Ctrl+F)</translation>
+    </message>
+</context>
+<context>
+    <name>varolis::TFormColourCode</name>
+    <message>
+        <source>&amp;First digit:</source>
+        <translation>&amp;Premier chiffre :</translation>
+    </message>
+    <message>
+        <source>First digit</source>
+        <translation>Premier chiffre</translation>
+    </message>
+    <message>
+        <source>&amp;Second digit:</source>
+        <translation>&amp;Deuxième chiffre :</translation>
+    </message>
+    <message>
+        <source>Second digit</source>
+        <translation>Deuxième chiffre</translation>
+    </message>
+    <message>
+        <source>T&amp;hird digit:</source>
+        <translation>T&amp;roisième chiffre :</translation>
+    </message>
+    <message>
+        <source>Third digit</source>
+        <translation>Troisième chiffre</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplier:</source>
+        <translation>&amp;Multiplicateur :</translation>
+    </message>
+    <message>
+        <source>Multiplier</source>
+        <translation>Multiplicateur</translation>
+    </message>
+    <message>
+        <source>Type a value, for example 4k7, 4.7 kΩ or 470R.</source>
+        <translation>Tapez une valeur, par exemple 4k7, 4,7 kΩ ou 470R.</translation>
+    </message>
+    <message>
+        <source>A resistance is never negative.</source>
+        <translation>Une résistance n&apos;est jamais négative.</translation>
+    </message>
+    <message>
+        <source>This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 kΩ.</source>
+        <translation>Ce n&apos;est pas une résistance : écrivez-la comme 4700, 4,7k, 4k7, R47 ou 4,7 kΩ.</translation>
+    </message>
+    <message>
+        <source>“%1” is no multiplier: use R (ohms), k, M or G.</source>
+        <extracomment>%1 is the letter the user typed</extracomment>
+        <translation>« %1 » n&apos;est pas un multiplicateur : utilisez R (ohms), k, M ou G.</translation>
+    </message>
+    <message>
+        <source>Use one multiplier letter only (R, k, M or G).</source>
+        <translation>N&apos;utilisez qu&apos;une lettre de multiplicateur (R, k, M ou G).</translation>
+    </message>
+    <message>
+        <source>Use one decimal mark only: 4.7k or 4k7, not both.</source>
+        <translation>N&apos;utilisez qu&apos;un séparateur décimal : 4,7k ou 4k7, pas les deux.</translation>
+    </message>
+    <message>
+        <source>%1 is finer than a milliohm: no colour code gives it.</source>
+        <extracomment>%1 is a value such as 1,23456 Ω</extracomment>
+        <translation>%1 est plus fin qu&apos;un milliohm : aucun code de couleurs ne le donne.</translation>
+    </message>
+    <message>
+        <source>Values go to the milliohm (0.001 Ω) and no finer.</source>
+        <translation>Les valeurs vont jusqu&apos;au milliohm (0,001 Ω), pas plus fin.</translation>
+    </message>
+    <message>
+        <source>This value is too large.</source>
+        <translation>Cette valeur est trop grande.</translation>
+    </message>
+    <message>
+        <source>“%1” may group thousands (%2) or be the decimal mark (%3): write the value without it, or with the other mark.</source>
+        <extracomment>%1 is the mark typed (&quot;,&quot; or &quot;.&quot;); %2 and %3 are the two values it may mean</extracomment>
+        <translation>« %1 » peut séparer les milliers (%2) ou être le séparateur décimal (%3) : écrivez la valeur sans lui, ou avec l&apos;autre signe.</translation>
+    </message>
+    <message>
+        <source>After ± write the tolerance in percent, like ±5%.</source>
+        <translation>Après ±, écrivez la tolérance en pour cent, comme ±5 %.</translation>
+    </message>
+    <message>
+        <source>%1 has more significant digits than a %2-band code carries.</source>
+        <translation>%1 a plus de chiffres significatifs qu&apos;un code à %2 anneaux n&apos;en porte.</translation>
+    </message>
+    <message>
+        <source>%1 is too small for a %2-band code: its smallest multiplier is pink (×0.001).</source>
+        <translation>%1 est trop petite pour un code à %2 anneaux : son plus petit multiplicateur est rose (×0,001).</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a %2-band code: its largest multiplier is white (×10⁹).</source>
+        <translation>%1 est trop grande pour un code à %2 anneaux : son plus grand multiplicateur est blanc (×10⁹).</translation>
+    </message>
+    <message>
+        <source>%1 has no %2-band code with these choices.</source>
+        <translation>%1 n&apos;a pas de code à %2 anneaux avec ces choix.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s tolerances are gold (%1) and silver (%2).</source>
+        <translation>Les tolérances de la fenêtre principale sont or (%1) et argent (%2).</translation>
+    </message>
+    <message>
+        <source>The main window reads two significant digits.</source>
+        <translation>La fenêtre principale lit deux chiffres significatifs.</translation>
+    </message>
+    <message>
+        <source>The main window reads 10 Ω to 990 MΩ.</source>
+        <translation>La fenêtre principale lit de 10 Ω à 990 MΩ.</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <source>kilohms</source>
+        <translation>kilohms</translation>
+    </message>
+    <message>
+        <source>megohms</source>
+        <translation>mégohms</translation>
+    </message>
+    <message>
+        <source>gigohms</source>
+        <translation>gigohms</translation>
+    </message>
+    <message>
+        <source>%1 %2, plus or minus %3 percent</source>
+        <extracomment>%1 is the number, %2 the unit in words, %3 the tolerance in percent</extracomment>
+        <translation>%1 %2, plus ou moins %3 pour cent</translation>
+    </message>
+    <message>
+        <source>SMD 3-digit code</source>
+        <translation>code CMS à 3 chiffres</translation>
+    </message>
+    <message>
+        <source>SMD 4-digit code</source>
+        <translation>code CMS à 4 chiffres</translation>
+    </message>
+    <message>
+        <source>EIA-96 code</source>
+        <translation>code EIA-96</translation>
+    </message>
+    <message>
+        <source>letter code</source>
+        <translation>code à lettres</translation>
+    </message>
+    <message>
+        <source>From the other end these colours are no code: none starts with gold or silver.</source>
+        <translation>Lues depuis l&apos;autre extrémité, ces couleurs ne forment aucun code : aucun ne commence par or ou argent.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, no E%2 value; %3 is one, so this end is likely.</source>
+        <extracomment>%1 the value read from the other end, %2 the series, %3 the value as read</extracomment>
+        <translation>Depuis l&apos;autre extrémité : %1, qui n&apos;est pas une valeur E%2 ; %3 en est une, ce sens est donc le plus probable.</translation>
+    </message>
+    <message>
+        <source>From the other end these colours are no code.</source>
+        <translation>Lues depuis l&apos;autre extrémité, ces couleurs ne forment aucun code.</translation>
+    </message>
+    <message>
+        <source>No code starts with gold or silver: from the other end these colours are %1.</source>
+        <translation>Aucun code ne commence par or ou argent : depuis l&apos;autre extrémité, ces couleurs donnent %1.</translation>
+    </message>
+    <message>
+        <source>Read from the wrong end? From the other end: %1, an E%2 value; %3 is none.</source>
+        <extracomment>%1 the value read from the other end, %2 the series, %3 the value as read</extracomment>
+        <translation>Lu dans le mauvais sens ? Depuis l&apos;autre extrémité : %1, une valeur E%2 ; %3 n&apos;en est pas une.</translation>
+    </message>
+    <message>
+        <source>These colours are no code this way; from the other end they are %1.</source>
+        <translation>Dans ce sens, ces couleurs ne forment aucun code ; depuis l&apos;autre extrémité, elles donnent %1.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1; either end may be the first.</source>
+        <translation>Depuis l&apos;autre extrémité : %1 ; l&apos;une ou l&apos;autre extrémité peut être la première.</translation>
+    </message>
+    <message>
+        <source>Colour code finder</source>
+        <translation>Recherche du code des couleurs</translation>
+    </message>
+    <message>
+        <source>4k7, 4.7 kΩ, 470R …</source>
+        <translation>4k7, 4,7 kΩ, 470R …</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Reads as:</source>
+        <translation>Se lit :</translation>
+    </message>
+    <message>
+        <source>Bands</source>
+        <translation>Anneaux</translation>
+    </message>
+    <message>
+        <source>%1 bands</source>
+        <translation>%1 anneaux</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Coefficient</source>
+        <translation>Coefficient de température</translation>
+    </message>
+    <message>
+        <source>%1 %2 ppm/K</source>
+        <translation>%1 %2 ppm/K</translation>
+    </message>
+    <message>
+        <source>Show in main window</source>
+        <translation>Afficher dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Valeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Bands:</source>
+        <translation>&amp;Anneaux :</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation>&amp;Tolérance :</translation>
+    </message>
+    <message>
+        <source>C&amp;oefficient:</source>
+        <translation>C&amp;oefficient :</translation>
+    </message>
+    <message>
+        <source>Markings:</source>
+        <translation>Marquages :</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2 (%3)</source>
+        <extracomment>a reading of the value field: its key, the value, what it was read as</extracomment>
+        <translation>&amp;%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>Copy the %1 %2</source>
+        <extracomment>%1 is the kind of marking, %2 the marking itself</extracomment>
+        <translation>Copier le %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, copy</source>
+        <translation>%1 %2, copier</translation>
+    </message>
+    <message>
+        <source>Choose a colour for each band.</source>
+        <translation>Choisissez une couleur pour chaque anneau.</translation>
+    </message>
+    <message>
+        <source>black: the single band of a zero-ohm link</source>
+        <translation>noir : l&apos;anneau unique d&apos;un strap de zéro ohm</translation>
+    </message>
+    <message>
+        <source>Choose 5 or 6 bands.</source>
+        <translation>Choisissez 5 ou 6 anneaux.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 … %3 %4</source>
+        <extracomment>the tolerance range: value and tolerance = lowest … highest value, in one unit</extracomment>
+        <translation>%1 = %2 … %3 %4</translation>
+    </message>
+    <message>
+        <source>Standard value of E%1.</source>
+        <translation>Valeur normalisée de la série E%1.</translation>
+    </message>
+    <message>
+        <source>E%1: %2</source>
+        <translation>E%1 : %2</translation>
+    </message>
+    <message>
+        <source>Nearest E%1 value above: %2</source>
+        <translation>Valeur E%1 la plus proche au-dessus : %2</translation>
+    </message>
+    <message>
+        <source>Nearest E%1 value below: %2</source>
+        <translation>Valeur E%1 la plus proche en dessous : %2</translation>
+    </message>
+    <message>
+        <source>In no E-series. Nearest E24 and E96 values:</source>
+        <translation>Dans aucune série E. Valeurs E24 et E96 les plus proches :</translation>
+    </message>
+    <message>
+        <source>In no E-series.</source>
+        <translation>Dans aucune série E.</translation>
+    </message>
+    <message>
+        <source>Type a value first.</source>
+        <translation>Tapez d&apos;abord une valeur.</translation>
+    </message>
+    <message>
+        <source>Sets the main window&apos;s four bands to this value.</source>
+        <translation>Règle les quatre anneaux de la fenêtre principale sur cette valeur.</translation>
     </message>
 </context>
 <context>

@@ -69,8 +69,8 @@ TEST(ProgramTranslationsTest, CommandLineSpeaksTheLanguageOfLanguage)
         const char* start;  // of what the program prints
     };
     const Row rows[] = {
-        {"fr", "--help", "Usage : varolis [--help | --version]\n\nLit le code des couleurs"},
-        {"de", "--help", "Aufruf: varolis [--help | --version]"},
+        {"fr", "--help", "Usage : varolis [--help | --version | --find [VALEUR]]\n\nLit le code des couleurs"},
+        {"de", "--help", "Aufruf: varolis [--help | --version | --find [WERT]]"},
         {"de", "--bogus", "varolis: unbekannte Option \u201E--bogus\u201C (siehe \u201Evarolis --help\u201C)\n"},
         {"en:de", "--bogus", "varolis: unknown option '--bogus' (see 'varolis --help')\n"},
         {"fr", "--version", "varolis 1."},
