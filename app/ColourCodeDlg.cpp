@@ -3,6 +3,7 @@
 #include "app/MainWindowCode.h"
 #include "app/ResistorDrawing.h"
 #include "app/ReversedReading.h"
+#include "app/SelectionWords.h"
 #include "platform/ColourValue.h"
 
 #include <QAccessible>
@@ -288,7 +289,7 @@ QString ColourNames(const std::vector<BandColour>& colours)
 {
     QStringList names;
     for (const BandColour c : colours) {
-        names += QString::fromUtf8(BandColourName(c));
+        names += SelectionWords::ColourName(c);
     }
     return names.join(QStringLiteral(", "));
 }
@@ -347,7 +348,7 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
         const std::span<const BandColour> colours = multiplier ? MultiplierBands() : DigitBands();
         for (const BandColour c : colours) {
             if (i > 0 || c != BandColour::Black) {
-                box->addItem(Swatch(c), QString::fromUtf8(BandColourName(c)), static_cast<int>(c));
+                box->addItem(Swatch(c), SelectionWords::ColourName(c), static_cast<int>(c));
             }
         }
         box->setCurrentIndex(-1);
@@ -361,7 +362,7 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     CoefficientBox->setObjectName(QStringLiteral("CoefficientBox"));
     CoefficientBox->setAccessibleName(tr("Coefficient"));
     for (const BandColour c : CoefficientBands()) {
-        CoefficientBox->addItem(tr("%1 %2 ppm/K").arg(QString::fromUtf8(BandColourName(c))).arg(*PpmPerKelvinOf(c)),
+        CoefficientBox->addItem(tr("%1 %2 ppm/K").arg(SelectionWords::ColourName(c)).arg(*PpmPerKelvinOf(c)),
                                 *PpmPerKelvinOf(c));
     }
     CoefficientBox->setCurrentIndex(CoefficientBox->findData(*PpmPerKelvinOf(OpeningCoefficient)));
@@ -392,7 +393,7 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     RangeLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ColoursLabel = WrappingLabel("ColoursLabel", 2, this);
     ColoursLabel->setFixedWidth(ResultWidth);
-    ReversedLabel = WrappingLabel("ReversedLabel", 2, this);
+    ReversedLabel = WrappingLabel("ReversedLabel", 3, this);
     ReversedLabel->setFixedWidth(ResultWidth);
     ColoursLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ColoursLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -624,7 +625,7 @@ void TFormColourCode::BandCountBoxChange()
         const QSignalBlocker quiet(ToleranceBox);
         ToleranceBox->clear();
         for (const BandColour c : ToleranceBands(BandCount())) {
-            ToleranceBox->addItem(QString::fromUtf8(BandColourName(c)) + QLatin1Char(' ') +
+            ToleranceBox->addItem(SelectionWords::ColourName(c) + QLatin1Char(' ') +
                                       QString::fromUtf8(ToleranceText(c, Locale)),
                                   static_cast<int>(c));
         }
