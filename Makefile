@@ -4,14 +4,17 @@
 # (then the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer);
 # `make package` builds the Debian package ./varolis_<version>_<arch>.deb;
 # `make translations` brings translations/*.ts up to date with the sources (lupdate).
+# `make windows` cross-builds Varolis.exe with MinGW-w64 and packs the zip and
+# the installer; `make test-windows` runs every test under Wine (scripts/windows).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 BENCH_BUILD ?= build-bench
+WINDOWS_BUILD ?= build-windows
 JOBS       ?= 2
 FUZZ_SECONDS ?= 600
 
-.PHONY: all setup build run test test-asan package translations fuzz bench format clean
+.PHONY: all setup build run test test-asan package translations windows test-windows fuzz bench format clean
 
 all: build
 
@@ -51,6 +54,15 @@ package: build
 translations: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) --target translations
 
+# The first run builds Qt for Windows into a cache (about an hour on two cores).
+windows:
+	@bash scripts/setup --windows
+	@JOBS=$(JOBS) bash scripts/windows $(WINDOWS_BUILD) package
+
+test-windows:
+	@bash scripts/setup --windows
+	@JOBS=$(JOBS) bash scripts/windows $(WINDOWS_BUILD) test
+
 fuzz:
 	@bash scripts/setup --fuzz
 	@bash scripts/fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
@@ -67,4 +79,5 @@ format:
 	@bash scripts/format
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) varolis_*.deb
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(WINDOWS_BUILD) varolis_*.deb Varolis-*-win64.zip \
+	    Varolis-*-win64.exe

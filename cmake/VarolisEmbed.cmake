@@ -22,13 +22,25 @@
 # written at build time by the varolis-versionblock tool. On ELF systems the
 # block and the .ico go into two allocated sections of their own,
 # ".varolis.version" and ".varolis.icon", through a generated assembly file;
-# on Windows into the VERSION and ICON resources through a generated .rc file.
-# Generated files are under <build>/embedded/<target>/.
+# on Windows the tool writes the block as a VERSIONINFO statement and the
+# resource compiler puts it and the .ico into the VERSION and ICON resources.
+# A cross build runs the tool built for the build machine, from the folder
+# VAROLIS_HOST_TOOLS. Generated files are under <build>/embedded/<target>/.
 
 if(WIN32)
     enable_language(RC)
 else()
     enable_language(ASM)
+endif()
+if(CMAKE_CROSSCOMPILING)
+    set(VAROLIS_HOST_TOOLS "" CACHE PATH "Folder of varolis-versionblock built for the build machine")
+    if(NOT EXISTS "${VAROLIS_HOST_TOOLS}/varolis-versionblock")
+        message(FATAL_ERROR "A cross build needs varolis-versionblock built for this machine: "
+            "set VAROLIS_HOST_TOOLS to its folder (make windows does)")
+    endif()
+    set(VAROLIS_VERSIONBLOCK "${VAROLIS_HOST_TOOLS}/varolis-versionblock")
+else()
+    set(VAROLIS_VERSIONBLOCK varolis-versionblock)
 endif()
 
 # Writes `content` to `file` unless it holds exactly that already, so that an
@@ -87,11 +99,18 @@ function(varolis_embed_version_info target)
     endwhile()
 
     set(dir "${CMAKE_BINARY_DIR}/embedded/${target}")
-    set(block "${dir}/version.bin")
+    if(WIN32)
+        set(block "${dir}/version.rc")
+        set(format rc)
+    else()
+        set(block "${dir}/version.bin")
+        set(format block)
+    endif()
     add_custom_command(OUTPUT "${block}"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
-        COMMAND varolis-versionblock
+        COMMAND ${VAROLIS_VERSIONBLOCK}
             "--output=${block}"
+            "--format=${format}"
             "--file-version=${arg_FILE_VERSION}"
             "--product-version=${arg_PRODUCT_VERSION}"
             "--company=${arg_COMPANY}"
@@ -102,7 +121,7 @@ function(varolis_embed_version_info target)
             "--internal-name=${arg_INTERNAL_NAME}"
             "--original-filename=${arg_ORIGINAL_FILENAME}"
             "--trademarks=${arg_TRADEMARKS}"
-        DEPENDS varolis-versionblock
+        DEPENDS ${VAROLIS_VERSIONBLOCK}
         COMMENT "Version block of ${target}"
         VERBATIM)
     add_custom_target(${target}_version_block DEPENDS "${block}")
@@ -115,7 +134,7 @@ function(varolis_embed_version_info target)
     endif()
     if(WIN32)
         set(source "${dir}/embedded.rc")
-        set(content "1 16 \"${block}\"\n")
+        set(content "#include \"${block}\"\n")
         if(arg_ICON)
             string(APPEND content "1 ICON \"${icon}\"\n")
         endif()

@@ -10,6 +10,13 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 set(VAROLIS_TEST_TIMEOUT 60 CACHE STRING "Seconds a single ctest test may take before it fails")
+# Listing a program's tests starts it once; under Wine on a busy machine
+# that start alone can take most of a minute.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(VAROLIS_DISCOVERY_TIMEOUT 300)
+else()
+    set(VAROLIS_DISCOVERY_TIMEOUT 60)
+endif()
 
 # The TIMEOUT argument of a helper, or the default.
 function(varolis_test_timeout out)
@@ -26,7 +33,7 @@ function(varolis_core_test name)
     varolis_test_timeout(timeout TIMEOUT ${arg_TIMEOUT})
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE varolis_core varolis_test_support GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${VAROLIS_DISCOVERY_TIMEOUT} PROPERTIES TIMEOUT ${timeout})
 endfunction()
 
 function(varolis_ui_test name)
@@ -39,6 +46,6 @@ function(varolis_ui_test name)
     add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE varolis_ui varolis_update varolis_qt_test_main varolis_test_support
         Qt6::Test GTest::gtest)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${VAROLIS_DISCOVERY_TIMEOUT}
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${timeout})
 endfunction()

@@ -1,43 +1,57 @@
 #include "platform/DirectoryEntry.h"
 
+#ifdef _WIN32
+#include "platform/WindowsPath.h"
+
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <ctime>
+#endif
 
 namespace varolis {
 
-namespace {
-
 #ifdef _WIN32
-using StatBuffer = struct _stat64;
-bool StatEntry(const std::filesystem::path& path, StatBuffer& buffer)
-{
-    return _wstat64(path.c_str(), &buffer) == 0;
-}
-bool ToLocal(std::time_t time, std::tm& local)
-{
-    return localtime_s(&local, &time) == 0;
-}
-#else
-using StatBuffer = struct stat;
-bool StatEntry(const std::filesystem::path& path, StatBuffer& buffer)
-{
-    return ::stat(path.c_str(), &buffer) == 0;
-}
-bool ToLocal(std::time_t time, std::tm& local)
-{
-    return localtime_r(&time, &local) != nullptr;
-}
-#endif
 
-}  // namespace
+// The size and last-write time Windows records for the entry, read through a
+// handle that asks for no access to the contents (so a file another program
+// holds open, or a running program, is described too); a folder opens with
+// backup semantics, and a link is followed to what it names.
+std::optional<DirectoryEntry> FindDirectoryEntry(const std::filesystem::path& path)
+{
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    const HANDLE handle =
+        ::CreateFileW(WindowsPath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool found = ::GetFileInformationByHandle(handle, &information) != 0;
+    ::CloseHandle(handle);
+    SYSTEMTIME universal{};
+    SYSTEMTIME local{};
+    if (!found || !::FileTimeToSystemTime(&information.ftLastWriteTime, &universal) ||
+        !::SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local)) {
+        return std::nullopt;
+    }
+    DirectoryEntry entry;
+    entry.size = static_cast<std::int64_t>((std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow);
+    entry.lastWrite = {local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond};
+    return entry;
+}
+
+#else
 
 std::optional<DirectoryEntry> FindDirectoryEntry(const std::filesystem::path& path)
 {
-    StatBuffer buffer{};
+    struct stat buffer { };
     std::tm local{};
-    if (path.empty() || !StatEntry(path, buffer) || !ToLocal(buffer.st_mtime, local)) {
+    if (path.empty() || ::stat(path.c_str(), &buffer) != 0 || localtime_r(&buffer.st_mtime, &local) == nullptr) {
         return std::nullopt;
     }
     DirectoryEntry entry;
@@ -46,5 +60,7 @@ std::optional<DirectoryEntry> FindDirectoryEntry(const std::filesystem::path& pa
                        local.tm_hour,        local.tm_min,     local.tm_sec};
     return entry;
 }
+
+#endif
 
 }  // namespace varolis

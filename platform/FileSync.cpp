@@ -6,6 +6,8 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include "platform/WindowsPath.h"
+
 #include <io.h>
 #else
 #include <unistd.h>
@@ -20,7 +22,7 @@ bool Sync(const std::filesystem::path& path, bool)
 {
     // A folder cannot be opened as a file here, and its entries are written
     // through by the file system itself.
-    const int handle = ::_wopen(path.c_str(), _O_RDWR | _O_BINARY);
+    const int handle = ::_wopen(WindowsPath(path).c_str(), _O_RDWR | _O_BINARY);
     if (handle < 0) {
         return std::filesystem::is_directory(path);
     }

@@ -11,6 +11,8 @@
 #include <utility>
 
 #ifdef _WIN32
+#include "platform/WindowsPath.h"
+
 #include <io.h>
 #else
 #include <unistd.h>
@@ -24,7 +26,7 @@ namespace {
 using StatBuffer = struct _stat64;
 int OpenForReading(const std::filesystem::path& path)
 {
-    return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    return ::_wopen(WindowsPath(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
 }
 int StatHandle(int handle, StatBuffer& buffer)
 {
@@ -32,7 +34,7 @@ int StatHandle(int handle, StatBuffer& buffer)
 }
 int StatPath(const std::filesystem::path& path, StatBuffer& buffer)
 {
-    return ::_wstat64(path.c_str(), &buffer);
+    return ::_wstat64(WindowsPath(path).c_str(), &buffer);
 }
 void CloseFile(int handle)
 {

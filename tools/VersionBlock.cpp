@@ -1,13 +1,16 @@
 // varolis-versionblock: writes the version information block that the build
 // embeds in a program, from the settings given on its command line.
-//   varolis-versionblock --output=FILE [--file-version=V] [--product-version=V]
+//   varolis-versionblock --output=FILE [--format=block|rc] [--file-version=V] [--product-version=V]
 //       [--company=T] [--product-name=T] [--description=T] [--copyright=T]
 //       [--comments=T] [--internal-name=T] [--original-filename=T] [--trademarks=T]
+// The block is written as its bytes (--format=block, the default), or as the
+// VERSIONINFO statement of a resource script for a Windows build (--format=rc).
 // Each option is one argument, so that an empty text stays an argument.
 // The string table is "040C04E4" (French, Windows-1252) and the translation
 // table names that pair; texts are UTF-8 on the command line.
 #include "fileinfo/VersionInfo.h"
 #include "tools/VersionBlockWriter.h"
+#include "tools/VersionResourceScript.h"
 
 #include <algorithm>
 #include <array>
@@ -57,8 +60,8 @@ int main(int argc, char** argv)
     }
     for (const auto& given : options) {
         const std::string& option = given.first;
-        const bool known =
-            option == "--output" || std::find(KeyOptions.begin(), KeyOptions.end(), option) != KeyOptions.end();
+        const bool known = option == "--output" || option == "--format" ||
+                           std::find(KeyOptions.begin(), KeyOptions.end(), option) != KeyOptions.end();
         if (!known) {
             return Fail("unknown option " + option);
         }
@@ -67,12 +70,25 @@ int main(int argc, char** argv)
     contents.productVersion = varolis::ParseVersionNumbers(options["--product-version"]);
     contents.stringTables.push_back(table);
     contents.translation = varolis::TranslationBytes({{0x040C, 0x04E4}});
-    const auto block = varolis::WriteVersionBlock(contents);
-    if (!block) {
-        return Fail("the texts are too long for a version block");
+    std::string bytes;
+    const std::string format = options.contains("--format") ? options["--format"] : "block";
+    if (format == "block") {
+        const auto block = varolis::WriteVersionBlock(contents);
+        if (!block) {
+            return Fail("the texts are too long for a version block");
+        }
+        bytes.assign(block->begin(), block->end());
+    } else if (format == "rc") {
+        const auto script = varolis::WriteVersionResourceScript(contents);
+        if (!script) {
+            return Fail("a text holds a control character a resource script cannot carry");
+        }
+        bytes = *script;
+    } else {
+        return Fail("unknown format " + format + " (block or rc)");
     }
     std::ofstream file(output->second, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(block->data()), static_cast<std::streamsize>(block->size()));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!file.flush()) {
         return Fail("cannot write " + output->second);
     }

@@ -1,6 +1,7 @@
 #include "update/FileReplacement.h"
 
 #include "platform/FileSync.h"
+#include "platform/ProgramSwap.h"
 
 #include <cerrno>
 #include <optional>
@@ -30,29 +31,6 @@ std::string LastSystemError()
     return std::generic_category().message(errno);
 }
 
-// The target under the kept name as well, durably; the reason when it fails.
-std::optional<std::string> KeepOld(const fs::path& target, const fs::path& keptOld)
-{
-    std::error_code error;
-    fs::create_hard_link(target, keptOld, error);
-    if (error) {
-        // No links on this file system: a whole copy, so a kill never leaves
-        // half a file under the kept name.
-        std::optional<std::string> reason = WriteAside(keptOld, [&target](const fs::path& partial) {
-            std::error_code copyError;
-            fs::copy_file(target, partial, fs::copy_options::overwrite_existing, copyError);
-            return copyError ? std::optional<std::string>(copyError.message()) : std::nullopt;
-        });
-        if (reason) {
-            return reason;
-        }
-    }
-    if (!SyncFolder(keptOld.parent_path())) {
-        return LastSystemError();
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 ReplacementResult ReplaceExecutable(const fs::path& target, const fs::path& newFile, const fs::path& keptOld,
@@ -63,13 +41,8 @@ ReplacementResult ReplaceExecutable(const fs::path& target, const fs::path& newF
             afterStep(step);
         }
     };
-    std::error_code error;
-    const fs::perms permissions = fs::status(target, error).permissions();
-    if (!error) {
-        fs::permissions(newFile, permissions, fs::perm_options::replace, error);
-    }
-    if (error) {
-        return Refuse(newFile, "cannot give the new file the old one's permissions: " + error.message());
+    if (const std::optional<std::string> reason = GiveSamePermissions(target, newFile)) {
+        return Refuse(newFile, "cannot give the new file the old one's permissions: " + *reason);
     }
     if (!SyncFile(newFile)) {
         return Refuse(newFile, "cannot write the new file to disk: " + LastSystemError());
@@ -77,24 +50,19 @@ ReplacementResult ReplaceExecutable(const fs::path& target, const fs::path& newF
     reached(SwapStep::NewFileReady);
 
     if (IsFileEntry(keptOld)) {
-        fs::remove(keptOld, error);  // a failure shows when the old file is kept
+        RemoveLeftover(keptOld);  // a failure shows when the old file is kept
     }
     reached(SwapStep::EarlierKeptGone);
 
-    if (const std::optional<std::string> reason = KeepOld(target, keptOld)) {
+    if (const std::optional<std::string> reason = KeepRunningProgram(target, keptOld)) {
         return Refuse(newFile, "cannot keep the old file: " + *reason);
     }
     reached(SwapStep::OldFileKept);
 
-    fs::rename(newFile, target, error);
-    if (error) {
-        std::string reason = "cannot put the new file in place: " + error.message();
-        fs::remove(keptOld, error);
-        return Refuse(newFile, std::move(reason));
+    if (const std::optional<std::string> reason = MoveFileThrough(newFile, target)) {
+        RestoreKeptProgram(target, keptOld);
+        return Refuse(newFile, "cannot put the new file in place: " + *reason);
     }
-    // The swap has happened; a folder that cannot be synced is synced by the
-    // system later, so this is no failure of the update.
-    SyncFolder(target.parent_path());
     reached(SwapStep::NewFileInPlace);
     return {true, {}};
 }

@@ -1,10 +1,13 @@
 // Puts a downloaded executable in place of the one it updates, keeping the old
-// file under another name. At every instant the program's path holds either
-// the complete old or the complete new program, also when the process is
-// killed or the power fails half-way: the old file gains its kept name as a
-// second link before one atomic rename moves the new file over the path. On a
-// failure the target is left as it was and the new file is removed; the caller
-// learns which step failed.
+// file under another name. On POSIX systems at every instant the program's
+// path holds either the complete old or the complete new program, also when
+// the process is killed or the power fails half-way: the old file gains its
+// kept name as a second link before one atomic rename moves the new file over
+// the path. On Windows, where a running program can only be renamed, the old
+// file moves to its kept name and the new one to the path, each move on disk
+// before the next; only between the two is the path empty
+// (platform/ProgramSwap.h). On a failure the target is left as it was and the
+// new file is removed; the caller learns which step failed.
 #pragma once
 
 #include <filesystem>
@@ -28,12 +31,14 @@ enum class SwapStep {
 
 // 1. The new file gets the target's permissions (an executable stays one) and
 //    is synced to disk.
-// 2. A file (not a folder) at keptOld is deleted.
+// 2. A file (not a folder) at keptOld is deleted; one that cannot be (a program
+//    of an earlier update still running on Windows) is renamed aside.
 // 3. The target is hard-linked to keptOld (copied where the file system has no
-//    links, through keptOld + ".partial"); the folder is synced.
+//    links, through keptOld + ".partial"; on Windows renamed to keptOld); the
+//    folder is synced.
 // 4. The new file is renamed over the target; the folder is synced.
 // A failure of step 1 or 3 leaves the target untouched; a failure of step 4
-// removes the link of step 3. The new file is removed after any failure. A
+// undoes step 3. The new file is removed after any failure. A
 // process killed between steps leaves the target whole; only the new file, the
 // kept file and (during a copy) its ".partial" file may then remain.
 // `afterStep`, when given, is called as each step completes.

@@ -23,7 +23,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -37,13 +39,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <utime.h>
 
 // Readable failure messages.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -209,17 +208,11 @@ TEST_F(AboutBoxTest, DescribesOurOwnProgram)
     ASSERT_LT(mebibytes, 100u) << "the size would need another unit or precision";
     bytes.resize(mebibytes << 20, 0);
     const QString program = Write(QFileInfo(original).fileName(), bytes);
-    std::tm local{};
-    local.tm_year = 2004 - 1900;
-    local.tm_mon = 2;
-    local.tm_mday = 5;
-    local.tm_hour = 14;
-    local.tm_min = 7;
-    local.tm_sec = 8;
-    local.tm_isdst = -1;
-    const std::time_t stamp = std::mktime(&local);
-    const utimbuf times{stamp, stamp};
-    ASSERT_EQ(::utime(program.toStdString().c_str(), &times), 0);
+    {
+        QFile file(program);
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2004, 3, 5), QTime(14, 7, 8)), QFileDevice::FileModificationTime));
+    }
     constexpr DateTime March5th2004At140708 = 38051 + (14 * 3600 + 7 * 60 + 8) / 86400.0;
 
     const bool shown = Open(program, [&](TAbout& dialog) {

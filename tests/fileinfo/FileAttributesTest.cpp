@@ -103,9 +103,12 @@ TEST_F(FileAttributesTest, DateIsLocalLastWriteTimeWithEvenSeconds)
     EXPECT_EQ(FileDateOf(midnight), March5th2004);
     EXPECT_EQ(DateTimeText(FileDateOf(midnight), FrenchLocale()), "05/03/2004");
 
+#ifndef _WIN32
+    // (MinGW's std::filesystem cannot set a folder's time on Windows.)
     fs::last_write_time(folder, LocalFileTime(1970, 1, 2, 10, 0, 0));
     EXPECT_EQ(DateTimeText(FileDateOf(folder), FrenchLocale()), "02/01/1970 10:00:00")
         << "a directory gives its own date";
+#endif
 
     EXPECT_EQ(FileDateOf(folder / "missing.bin"), 0.0);
     EXPECT_EQ(DateTimeText(FileDateOf(folder / "missing.bin"), FrenchLocale()), "30/12/1899");

@@ -44,6 +44,9 @@ TEST_F(RegularFileTest, RefusesEverythingButARegularFileWithItsKind)
 
 TEST_F(RegularFileTest, ReadsARegularFileDirectlyOrThroughALink)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "making a symbolic link needs a privilege on Windows that a user (and Wine) does not have";
+#endif
     test::WriteText(scratch / "plain", "0123456789");
     fs::create_symlink(scratch / "plain", scratch / "link");
     for (const char* name : {"plain", "link"}) {

@@ -1,9 +1,11 @@
 #include "tests/support/LocalHttpServer.h"
 
 #include <httplib.h>
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
 #include <openssl/bio.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -21,9 +23,14 @@ bool SameName(std::string_view a, std::string_view b)
 }
 
 // A TLS server presenting the identity; an identity OpenSSL cannot read leaves
-// the server unable to start, which the constructor reports.
+// the server unable to start, which the constructor reports (as does a build
+// without OpenSSL).
 std::unique_ptr<httplib::Server> TlsServer(const TlsIdentity& tls)
 {
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+    (void)tls;
+    throw std::runtime_error("LocalHttpServer: this build serves no HTTPS");
+#else
     return std::make_unique<httplib::SSLServer>([tls](SSL_CTX& context) {
         BIO* certificateText = BIO_new_mem_buf(tls.certificatePem.data(), static_cast<int>(tls.certificatePem.size()));
         BIO* keyText = BIO_new_mem_buf(tls.keyPem.data(), static_cast<int>(tls.keyPem.size()));
@@ -38,6 +45,7 @@ std::unique_ptr<httplib::Server> TlsServer(const TlsIdentity& tls)
         BIO_free(keyText);
         return ok;
     });
+#endif
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Entries that look like files but are not regular ones, for the tests that
 // prove a reader refuses them at once instead of waiting on them: a named pipe
 // with no writer, a listening socket, a symbolic link to the pipe, a folder,
-// and two devices.
+// and two devices. Windows has no named pipes, sockets or devices in its file
+// system (and links need rights a user may lack): there the folder is the one
+// such entry.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace varolis::test {
 
@@ -29,6 +33,10 @@ class SpecialFiles {
 public:
     explicit SpecialFiles(const std::filesystem::path& folder)
     {
+#ifdef _WIN32
+        std::filesystem::create_directory(folder / "folder");
+        files_ = {{"folder", folder / "folder", "is a folder"}};
+#else
         const std::filesystem::path pipe = folder / "pipe";
         EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << pipe;
         std::filesystem::create_symlink(pipe, folder / "link-to-pipe");
@@ -50,17 +58,23 @@ public:
                   {"folder", folder / "folder", "is a folder"},
                   {"endless device", "/dev/zero", "is a device"},
                   {"device that fails writes", "/dev/full", "is a device"}};
+#endif
     }
     ~SpecialFiles()
     {
+#ifndef _WIN32
         if (socket_ >= 0) {
             ::close(socket_);
         }
+#endif
     }
     SpecialFiles(const SpecialFiles&) = delete;
     SpecialFiles& operator=(const SpecialFiles&) = delete;
 
-    const std::vector<SpecialFile>& All() const { return files_; }
+    const std::vector<SpecialFile>& All() const
+    {
+        return files_;
+    }
 
 private:
     int socket_ = -1;

@@ -116,6 +116,11 @@ Certificate Issue(const Subject& subject, EVP_PKEY* key, X509* issuer, EVP_PKEY*
 
 }  // namespace
 
+bool TestCertificates::Available()
+{
+    return true;
+}
+
 TestCertificates::TestCertificates()
 {
     const Key key = NewKey();

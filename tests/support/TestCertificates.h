@@ -23,7 +23,15 @@ public:
         WrongHost,   // issued by the authority for the name wrong-host.example only
     };
 
-    // Makes the authority; throws std::runtime_error when OpenSSL fails.
+    // Whether this build of the tests can make certificates and serve HTTPS:
+    // both need OpenSSL, which the Windows build of the tests has not. A test
+    // of HTTPS skips itself (with UnavailableReason) when it cannot.
+    static bool Available();
+    static constexpr const char* UnavailableReason =
+        "the tests' HTTPS server and certificates need OpenSSL, which this build of the tests has not";
+
+    // Makes the authority; throws std::runtime_error when OpenSSL fails. Where
+    // certificates are not Available(), makes nothing.
     TestCertificates();
 
     // The authority's certificate, for the client's list of trusted authorities.

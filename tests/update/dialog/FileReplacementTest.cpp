@@ -6,15 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace varolis {
 namespace {
@@ -51,9 +56,20 @@ TEST_F(FileReplacement, SwapsTheFilesAndKeepsTheOldOne)
 
     EXPECT_TRUE(result.ok) << result.reason;
     EXPECT_EQ(ReadText(target), "new build");
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     EXPECT_EQ(ReadText(keptOld), "old build");
     EXPECT_FALSE(fs::exists(newFile));
+}
+
+TEST_F(FileReplacement, TheNewFileTakesTheOldOnesPermissions)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no POSIX modes (only a read-only flag)";
+#endif
+    Write(newFile, "new build", fs::perms::owner_read | fs::perms::owner_write);
+
+    ASSERT_TRUE(ReplaceExecutable(target, newFile, keptOld).ok);
+
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
 
 TEST_F(FileReplacement, AFolderInTheKeptOldPlaceLeavesTheTargetAlone)
@@ -115,6 +131,9 @@ TEST_F(FileReplacement, AMissingNewFileTouchesNothing)
 // the target, the new file and the kept file.
 TEST(FileReplacementKill, AKillAfterAnyStepLeavesAWholeProgramThatRuns)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the swap is killed in a forked child with SIGKILL; Windows has neither fork nor signals";
+#else
     using test::ReadBytes;
     const std::vector<std::uint8_t> oldBuild = ReadBytes(UPDATE_TARGET_OLD);
     const std::vector<std::uint8_t> newBuild = ReadBytes(UPDATE_TARGET_NEW);
@@ -183,6 +202,91 @@ TEST(FileReplacementKill, AKillAfterAnyStepLeavesAWholeProgramThatRuns)
             EXPECT_EQ(ReadBytes(keptOld), oldBuild);
         }
     }
+#endif
+}
+
+// A build started from `program` with the argument "hold": it runs until the
+// object ends its standard input.
+class RunningProgram {
+public:
+    explicit RunningProgram(const fs::path& program)
+    {
+        const fs::path started = program.string() + ".started";
+        fs::remove(started);
+#ifdef _WIN32
+        // cmd.exe /c strips the outer quotes of the whole line.
+        pipe_ = ::_popen(("\"\"" + program.string() + "\" hold\"").c_str(), "w");
+#else
+        pipe_ = ::popen(("'" + program.string() + "' hold").c_str(), "w");
+#endif
+        // The program says it runs by leaving its marker; nothing else tells.
+        for (int i = 0; i < 1000 && !fs::exists(started); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(fs::exists(started)) << program << " did not start";
+    }
+    // The program's exit status once its input has ended.
+    int End()
+    {
+#ifdef _WIN32
+        const int status = pipe_ != nullptr ? ::_pclose(pipe_) : -1;
+#else
+        const int status = pipe_ != nullptr ? ::pclose(pipe_) : -1;
+#endif
+        pipe_ = nullptr;
+        return status;
+    }
+    ~RunningProgram()
+    {
+        End();
+    }
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+private:
+    std::FILE* pipe_ = nullptr;
+};
+
+// The program is running while its file is swapped (Windows lets a running
+// program's file be renamed, never replaced or deleted), and the next update
+// finds the first one's kept file still running: that file cannot be deleted
+// on Windows, so it is renamed aside and the kept name taken again.
+TEST(FileReplacementRunning, SwapsARunningProgramAndPassesAKeptOneStillRunning)
+{
+    using test::ReadBytes;
+    const test::ScratchFolder scratch{"running"};
+    const fs::path target = scratch / "Varolis.exe";
+    const fs::path newFile = scratch / "Varolis.new";
+    const fs::path keptOld = scratch / "Varolis.1.0.0.2.old";
+    const std::vector<std::uint8_t> oldBuild = ReadBytes(UPDATE_TARGET_OLD);
+    const std::vector<std::uint8_t> newBuild = ReadBytes(UPDATE_TARGET_NEW);
+    const std::vector<std::uint8_t> newerBuild = ReadBytes(UPDATE_TARGET_NEWER);
+    test::WriteBytes(target, oldBuild);
+    fs::permissions(target, fs::perms::owner_all);
+
+    RunningProgram first(target);
+    test::WriteBytes(newFile, newBuild);
+    ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
+    ASSERT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(ReadBytes(target), newBuild);
+    EXPECT_EQ(ReadBytes(keptOld), oldBuild);
+    EXPECT_FALSE(fs::exists(newFile));
+
+    RunningProgram second(target);
+    test::WriteBytes(newFile, newerBuild);
+    result = ReplaceExecutable(target, newFile, keptOld);
+    ASSERT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(ReadBytes(target), newerBuild);
+    EXPECT_EQ(ReadBytes(keptOld), newBuild);
+    const fs::path aside = keptOld.string() + ".1";
+#ifdef _WIN32
+    EXPECT_EQ(ReadBytes(aside), oldBuild) << "the running kept file is renamed aside";
+#else
+    EXPECT_FALSE(fs::exists(aside)) << "a running file is deleted like any other";
+#endif
+    EXPECT_EQ(ReadFileVersion(target), "1.0.0.4");
+    EXPECT_EQ(second.End(), 0);
+    EXPECT_EQ(first.End(), 0);
 }
 
 }  // namespace

@@ -954,6 +954,9 @@ TEST_F(InternetUpdateDialog, AFullDiskFailsTheDownloadWithTheSystemsReason)
 // line names the fault.
 TEST_F(InternetUpdateDialog, OverHttpsTheCertificateDecides)
 {
+    if (!test::TestCertificates::Available()) {
+        GTEST_SKIP() << test::TestCertificates::UnavailableReason;
+    }
     const test::TestCertificates certificates;
     const QSslConfiguration system = QSslConfiguration::defaultConfiguration();
     QSslConfiguration trusting = system;

@@ -41,6 +41,13 @@ protected:
     }
     ~DownloadTlsTest() override { QSslConfiguration::setDefaultConfiguration(system_); }
 
+    void SetUp() override
+    {
+        if (!TestCertificates::Available()) {
+            GTEST_SKIP() << TestCertificates::UnavailableReason;
+        }
+    }
+
     static QString Url(const LocalHttpServer& server, std::string_view path)
     {
         return QString::fromStdString(server.Url(path));

@@ -192,6 +192,9 @@ TEST_F(SignatureTest, WhatIsNoReadableFileIsRefused)
 // signature check comes through with its reason.
 TEST_F(SignatureTest, NewFileCheckTakesOnlyAPlainFileItCanProtect)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "it makes files with POSIX modes and symbolic links, which Windows does not have for a user";
+#endif
     const std::string makerKey = MinisignPublicKeyBase64(maker.pub);
     const fs::path good = folder / "Varolis.new";
     test::WriteBytes(good, WithSignature(payload, Sign(payload, maker, comment)));

@@ -1,0 +1,76 @@
+# The Windows build, cross-compiled with MinGW-w64 (cmake/mingw-w64-x86_64.cmake)
+# against the libraries scripts/windows-deps builds into its cache.
+#
+#   VAROLIS_WINDOWS_PREFIXES   the installation folders of Qt, libsodium, GoogleTest
+#                              and cpp-httplib built for Windows
+#
+# Every program lands in <build>/bin beside the DLLs it loads (Qt's, MinGW's
+# runtime) and Qt's plugins, as in the installed folder, so that the programs
+# and the tests start there under Wine (CMAKE_CROSSCOMPILING_EMULATOR) as they
+# start on Windows.
+
+set(VAROLIS_WINDOWS_PREFIXES "" CACHE STRING "Installation folders of the libraries built for Windows")
+# Each folder is a root of its own for the find commands (the toolchain finds
+# only below its roots), and its pkg-config files are the only ones read.
+list(APPEND CMAKE_FIND_ROOT_PATH ${VAROLIS_WINDOWS_PREFIXES})
+list(APPEND CMAKE_PREFIX_PATH ${VAROLIS_WINDOWS_PREFIXES})
+set(pkg_config_dirs "")
+foreach(prefix IN LISTS VAROLIS_WINDOWS_PREFIXES)
+    if(EXISTS "${prefix}/lib/pkgconfig")
+        list(APPEND pkg_config_dirs "${prefix}/lib/pkgconfig")
+    endif()
+endforeach()
+string(REPLACE ";" ":" pkg_config_dirs "${pkg_config_dirs}")
+set(ENV{PKG_CONFIG_LIBDIR} "${pkg_config_dirs}")
+set(ENV{PKG_CONFIG_PATH} "")
+
+# GCC 12's -O3 inlining makes false warnings in libstdc++ (array bounds,
+# restrict) that -Werror turns into errors; the Linux build's -O2 has none.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+# The Qt built for Windows runs the host's moc, rcc, uic, lupdate and
+# lrelease of the same version.
+set(QT_HOST_PATH /usr CACHE PATH "Prefix of the host's Qt")
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "CMake folder of the host's Qt")
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(CMAKE_CROSSCOMPILING_EMULATOR wine CACHE STRING "Runs a Windows program on this machine" FORCE)
+endif()
+# Paths in the file calls are wide (UTF-16) and may be long.
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
+
+# The DLLs of MinGW's C++ runtime, found where the compiler finds them.
+function(varolis_mingw_runtime_dlls out)
+    set(dlls "")
+    foreach(name libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
+            OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+            message(FATAL_ERROR "MinGW's ${name} is not found by ${CMAKE_CXX_COMPILER}")
+        endif()
+        list(APPEND dlls "${path}")
+    endforeach()
+    set(${out} ${dlls} PARENT_SCOPE)
+endfunction()
+
+# Copies the DLLs and plugins the programs load into <build>/bin, where they
+# run (target varolis_windows_runtime, part of every build).
+function(varolis_windows_runtime)
+    varolis_mingw_runtime_dlls(mingw_dlls)
+    set(bin "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+    set(commands COMMAND "${CMAKE_COMMAND}" -E make_directory "${bin}/platforms" "${bin}/styles"
+        COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${mingw_dlls} "${bin}")
+    if(TARGET Qt6::Core)
+        find_package(Qt6 REQUIRED COMPONENTS Test)
+        list(APPEND commands
+            COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
+                $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::Network> $<TARGET_FILE:Qt6::Test> "${bin}"
+            COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
+                $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> "${bin}/platforms"
+            COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
+                "${bin}/styles")
+    endif()
+    add_custom_target(varolis_windows_runtime ALL ${commands} VERBATIM)
+endfunction()
