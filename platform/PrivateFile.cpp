@@ -9,7 +9,10 @@
 #include <utility>
 
 #ifdef _WIN32
+#include "platform/WindowsPath.h"
+
 #include <io.h>
+#include <share.h>
 #else
 #include <unistd.h>
 #endif
@@ -26,8 +29,9 @@ constexpr char NameCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrs
 int CreateExclusive(const std::filesystem::path& path)
 {
     int handle = -1;
-    const errno_t error = ::_wsopen_s(&handle, path.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                                      _SH_DENYNO, _S_IREAD | _S_IWRITE);
+    const errno_t error =
+        ::_wsopen_s(&handle, WindowsPath(path).c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                    _SH_DENYNO, _S_IREAD | _S_IWRITE);
     if (error != 0) {
         errno = error;
         return -1;

@@ -34,7 +34,9 @@ TEST_F(PrivateFileTest, MakesANewOwnerOnlyFileUnderAnUnguessedName)
         EXPECT_TRUE(file.Path().filename().string().starts_with("varolis.new-"));
         EXPECT_GE(file.Path().filename().string().size(), std::string("varolis.new-").size() + 10);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file.Path())));
+#ifndef _WIN32  // Windows files have no POSIX modes
         EXPECT_EQ(fs::status(file.Path()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+#endif
         EXPECT_EQ(fs::file_size(file.Path()), 0u);
         names.insert(file.Path());
     }

@@ -82,7 +82,11 @@ TEST_F(FileReplacement, AFolderInTheKeptOldPlaceLeavesTheTargetAlone)
     const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
 
     EXPECT_FALSE(result.ok);
+#ifdef _WIN32
+    EXPECT_TRUE(result.reason.starts_with("cannot keep the old file: ")) << result.reason;  // in Windows's words
+#else
     EXPECT_EQ(result.reason, "cannot keep the old file: Is a directory");
+#endif
     EXPECT_EQ(ReadText(target), "old build");
     EXPECT_EQ(ReadText(keptOld / "inside"), "kept");
     EXPECT_FALSE(fs::exists(newFile));
@@ -120,7 +124,11 @@ TEST_F(FileReplacement, AMissingNewFileTouchesNothing)
     const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
 
     EXPECT_FALSE(result.ok);
+#ifdef _WIN32
+    EXPECT_TRUE(result.reason.starts_with("cannot give the new file the old one's permissions: ")) << result.reason;
+#else
     EXPECT_EQ(result.reason, "cannot give the new file the old one's permissions: No such file or directory");
+#endif
     EXPECT_EQ(ReadText(target), "old build");
     EXPECT_EQ(ReadText(keptOld), "earlier kept build");
 }
