@@ -100,6 +100,8 @@ void PrivateFile::Close()
 
 void PrivateFile::Remove()
 {
+    // Windows deletes no file that is still open without sharing its deletion.
+    Close();
     if (!path_.empty()) {
         std::error_code ignored;
         std::filesystem::remove(path_, ignored);

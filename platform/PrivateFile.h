@@ -33,7 +33,8 @@ public:
     // Closes the descriptor once the file is written: a program file still
     // open for writing cannot be started.
     void Close();
-    // Deletes the file at Path() (nothing when it was renamed away).
+    // Closes the descriptor and deletes the file at Path() (nothing when it
+    // was renamed away).
     void Remove();
 
 private:
