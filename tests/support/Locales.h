@@ -20,27 +20,18 @@ inline LocaleFormat LocaleWith(std::string_view decimal, std::string_view thousa
 
 inline LocaleFormat CommaDecimal()
 {
-    LocaleFormat locale;
-    locale.decimalSeparator = ",";
-    locale.thousandSeparator = ".";
-    return locale;
+    return LocaleWith(",", ".");
 }
 
 // A French desktop's: a comma, and a blank between thousands.
 inline LocaleFormat CommaLocale()
 {
-    LocaleFormat locale;
-    locale.decimalSeparator = ",";
-    locale.thousandSeparator = " ";
-    return locale;
+    return LocaleWith(",", " ");
 }
 
 inline LocaleFormat PointDecimal()
 {
-    LocaleFormat locale;
-    locale.decimalSeparator = ".";
-    locale.thousandSeparator = ",";
-    return locale;
+    return LocaleWith(".", ",");
 }
 
 struct NamedLocale {
