@@ -8,7 +8,11 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include <io.h>
+#include "platform/WindowsPath.h"
+
+#include <windows.h>
+
+#include <string>
 #else
 #include <unistd.h>
 #endif
@@ -21,12 +25,28 @@ bool StickyFolderAllows(bool sticky, unsigned folderOwner, unsigned fileOwner, u
 }
 
 #ifdef _WIN32
-// Windows has no sticky folders: a folder that takes new entries lets them be replaced.
+// Windows has no sticky folders, and a folder's read-only flag says nothing of
+// who may add files to it (Program Files is not read-only, yet closed to a
+// user): the sure answer is to create a file beside the program, which the
+// system deletes again when its handle closes.
 ReplaceCheck CheckReplaceable(const std::filesystem::path& file)
 {
-    if (::_waccess(file.parent_path().c_str(), 2) != 0) {
-        return {ReplaceRefusal::FolderNotWritable, std::generic_category().message(errno)};
+    const std::wstring base = WindowsPath(file);
+    for (unsigned number = 0; number < 100; ++number) {
+        const std::wstring probe =
+            base + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(number) + L".probe";
+        HANDLE handle = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle);
+            return {};
+        }
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS) {
+            return {ReplaceRefusal::FolderNotWritable, std::system_category().message(static_cast<int>(error))};
+        }
     }
+    // A hundred leftovers of this very name: the swap itself will say what fails.
     return {};
 }
 #else

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -46,6 +47,16 @@ TEST(ReplaceableFileTest, AFileInAWritableFolderCanBeReplaced)
     test::WriteText(scratch.path() / "varolis", "program");
     const ReplaceCheck check = CheckReplaceable(scratch.path() / "varolis");
     EXPECT_FALSE(check.refusal.has_value()) << check.reason;
+    // Asking leaves nothing behind in the program's folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
+}
+
+TEST(ReplaceableFileTest, AFileInAMissingFolderIsRefusedWithTheSystemsWords)
+{
+    const test::ScratchFolder scratch{"rp"};
+    const ReplaceCheck check = CheckReplaceable(scratch.path() / "gone" / "varolis");
+    EXPECT_EQ(check.refusal, ReplaceRefusal::FolderNotWritable);
+    EXPECT_FALSE(check.reason.empty());
 }
 
 #ifndef _WIN32
