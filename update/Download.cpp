@@ -40,6 +40,8 @@ constexpr qint64 ReplyBufferBytes = 256 * 1024;
 // every one of the 41 000 blocks of a 20 MiB file costs more than the
 // transfer itself, while no one sees a pause of a millisecond or two.
 constexpr qint64 EventPassNanoseconds = 1'500'000;
+// The longest a wait for events sleeps before it looks again; see EventWait.
+constexpr std::chrono::milliseconds LongestSleep{50};
 constexpr std::int64_t LinesMaxBytes = 1LL << 20;
 constexpr std::int64_t FileMaxBytes = 256LL << 20;
 constexpr int MaxRedirects = 10;
@@ -96,6 +98,20 @@ std::vector<std::string> SplitLines(std::string_view bytes)
 
 enum class WaitEnd { Ready, Stalled, Cancelled };
 
+// Handles the events that come, sleeping while none does. Windows's event
+// dispatcher (seen under Wine) can sleep through the wake-up that Qt's network
+// thread or a worker thread sends, while the awaited state has changed
+// already; a timer of its own bounds every such sleep to LongestSleep, so the
+// caller's condition is tested again soon after it changed.
+class EventWait {
+public:
+    EventWait() { beat_.start(LongestSleep); }
+    void operator()() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+
+private:
+    QTimer beat_;
+};
+
 // "host:port" of an address, the port given by the scheme when the address has none.
 std::string HostAndPort(const QUrl& address)
 {
@@ -146,6 +162,7 @@ WaitEnd AwaitReply(QNetworkReply& reply, Ready ready, std::chrono::milliseconds 
     QObject::connect(&reply, &QNetworkReply::metaDataChanged, &context, alive);
     QObject::connect(&reply, &QNetworkReply::readyRead, &context, alive);
     stallTimer.start(stall);
+    EventWait wait;
     for (;;) {
         if (ready())
             return WaitEnd::Ready;
@@ -153,7 +170,7 @@ WaitEnd AwaitReply(QNetworkReply& reply, Ready ready, std::chrono::milliseconds 
             return WaitEnd::Cancelled;
         if (stalled)
             return WaitEnd::Stalled;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        wait();
     }
 }
 
@@ -254,8 +271,9 @@ bool RunHandlingEvents(Work work)
         finished = true;
         dispatcher->wakeUp();
     });
+    EventWait wait;
     while (!finished) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        wait();
     }
     worker.join();
     return done;

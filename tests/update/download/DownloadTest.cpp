@@ -776,7 +776,12 @@ TEST_F(DownloadTest, AStreamThatCannotBeWrittenFailsTheTransfer)
     }
     server.Serve("/file", LocalHttpServer::Body(std::string(100000, 'x')));
     EXPECT_FALSE(download.DownloadToStream(Url("/file"), full));
+#ifdef _WIN32
+    // Wine lends its programs the Unix device; the reason is in Windows's words.
+    EXPECT_TRUE(download.FailureReason().starts_with("cannot store the data: Disk full")) << download.FailureReason();
+#else
     EXPECT_EQ(download.FailureReason(), "cannot store the data: No space left on device");
+#endif
 }
 
 // A pipe, a socket or a device under the target's name is not replaced by a
