@@ -45,8 +45,12 @@ ProgramTranslations::ProgramTranslations(const QStringList& uiLanguages)
             }
             language_ = name;
             own_ = std::move(own);
+            // Qt's own, among the program's resources where the build put
+            // them (Windows), else from the Qt installation.
             auto qt = std::make_unique<QTranslator>();
-            if (qt->load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            const QString qtFile = QStringLiteral("qtbase_") + name;
+            if (qt->load(qtFile, OwnTranslations) ||
+                qt->load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
                 qt_ = std::move(qt);
             }
             return;

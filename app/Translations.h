@@ -1,8 +1,9 @@
 // The program's words in the user's language: our own translation of the texts
 // we added around the system's windows (varolis_<language>.qm, built from
 // translations/*.ts and compiled into the program) and Qt's translation of its
-// own texts (qtbase_<language>.qm from the Qt installation, for the standard
-// buttons of message boxes), both for the first of the user's languages that
+// own texts (qtbase_<language>.qm, for the standard buttons of message boxes:
+// from the Qt installation, or compiled into the program where no Qt
+// installation comes with it, as on Windows), both for the first of the user's languages that
 // we translate into. The languages are those of QLocale::system()
 // (LANGUAGE, LC_ALL, LC_MESSAGES, LANG on Unix); English, the language of the
 // source texts, ends the search, so "en:fr" stays English. The translations

@@ -36,7 +36,8 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake CACHE PATH "CMake fol
 
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    set(CMAKE_CROSSCOMPILING_EMULATOR wine CACHE STRING "Runs a Windows program on this machine" FORCE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/wine-run" CACHE STRING
+        "Runs a Windows program on this machine" FORCE)
 endif()
 # Paths in the file calls are wide (UTF-16) and may be long.
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00)
@@ -61,6 +62,7 @@ function(varolis_windows_runtime)
     varolis_mingw_runtime_dlls(mingw_dlls)
     set(bin "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
     set(commands COMMAND "${CMAKE_COMMAND}" -E make_directory "${bin}/platforms" "${bin}/styles"
+        "${bin}/imageformats" "${bin}/tls"
         COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${mingw_dlls} "${bin}")
     if(TARGET Qt6::Core)
         find_package(Qt6 REQUIRED COMPONENTS Test)
@@ -70,7 +72,9 @@ function(varolis_windows_runtime)
             COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
                 $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> "${bin}/platforms"
             COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
-                "${bin}/styles")
+                "${bin}/styles"
+            COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::QICOPlugin> "${bin}/imageformats"
+            COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::QSchannelBackendPlugin> "${bin}/tls")
     endif()
     add_custom_target(varolis_windows_runtime ALL ${commands} VERBATIM)
 endfunction()
