@@ -594,8 +594,10 @@ TEST_F(AboutBoxTest, ALongPathLosesDirectoriesFromTheLeftToFitItsLine)
         const QFontMetrics metrics(dialog.Label7->font());
         ASSERT_GT(metrics.horizontalAdvance(path), 316);
         const QString shown = dialog.Label7->text();
-        EXPECT_TRUE(shown.startsWith(QStringLiteral("/.../"))) << shown.toStdString();
-        EXPECT_TRUE(path.endsWith(shown.mid(4))) << shown.toStdString();
+        // The path's root stays: "/" here, the drive "C:/" on Windows.
+        const QString root = path.left(path.indexOf(u'/') + 1);
+        EXPECT_TRUE(shown.startsWith(root + QStringLiteral(".../"))) << shown.toStdString();
+        EXPECT_TRUE(path.endsWith(shown.mid(root.size() + 3))) << shown.toStdString();
         EXPECT_TRUE(shown.endsWith(QStringLiteral("/deep.wav"))) << shown.toStdString();
         EXPECT_LE(metrics.horizontalAdvance(shown), 316);
     }));
@@ -621,7 +623,8 @@ TEST(AboutFromMainWindow, TheComponentCarriesItsLayoutName)
     TForm1 form;
     const auto* component = form.findChild<TAPropos*>(u"APropos1"_s, Qt::FindDirectChildrenOnly);
     ASSERT_NE(component, nullptr);
-    EXPECT_FALSE(component->property("CanUpdate").toBool());
+    // Stored false; a build made to offer the update (Windows's) turns it on.
+    EXPECT_EQ(component->property("CanUpdate").toBool(), installation::CanUpdate);
 }
 
 TEST_F(AboutBoxTest, TheUpdateButtonRunsTheActionLastHandedOverAndNothingWithoutOne)

@@ -1,5 +1,7 @@
 // The desktop's regional settings as the core's text routines take them. ctest
 // runs this program once per locale of the table, choosing it with LC_ALL.
+// Qt takes them from its own locale data on Linux and from the system's on
+// Windows, so each system has its table.
 #include "platform/DesktopLocale.h"
 
 #include <QLocale>
@@ -20,6 +22,18 @@ struct Row {
     bool hourLeadingZero;
 };
 
+#ifdef _WIN32
+// Windows's own settings of these locales, which Qt reads there (as Wine
+// gives them; the locale follows LC_ALL when Wine starts).
+const Row Rows[] = {
+    // "dd/MM/yyyy", "HH:mm:ss"; thousands with a no-break space.
+    {"fr_FR", ",", "\u00A0", "dd/MM/yyyy", "/", false, true},
+    // "M/d/yyyy", "h:mm:ss tt".
+    {"en_US", ".", ",", "M/d/yyyy", "/", true, false},
+    // "d.M.yyyy", "HH:mm:ss": the dots become the pattern's separator.
+    {"de_DE", ",", ".", "d/M/yyyy", ".", false, true},
+};
+#else
 const Row Rows[] = {
     // Qt: "dd/MM/yyyy", "HH:mm"; thousands with a narrow no-break space.
     {"fr_FR", ",", "\u202F", "dd/MM/yyyy", "/", false, true},
@@ -28,6 +42,7 @@ const Row Rows[] = {
     // Qt: "dd.MM.yy", "HH:mm": the dots become the pattern's separator.
     {"de_DE", ",", ".", "dd/MM/yy", ".", false, true},
 };
+#endif
 
 TEST(DesktopLocaleTest, TranslatesTheSystemLocale)
 {

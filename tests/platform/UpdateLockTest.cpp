@@ -2,8 +2,9 @@
 
 #include "tests/support/ScratchFolder.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSysInfo>
+#include <QLockFile>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +27,7 @@ TEST(UpdateLockTest, OneHolderAtATime)
     const QString program = Q(scratch.path() / "varolis");
     std::optional<UpdateLock> first(std::in_place, program);
     ASSERT_EQ(first->state(), UpdateLock::State::Held);
-    EXPECT_EQ(first->path(), Q(scratch.path() / "varolis.lock"));
+    EXPECT_EQ(QDir::toNativeSeparators(first->path()), Q(scratch.path() / "varolis.lock"));
     {
         const UpdateLock second(program);
         EXPECT_EQ(second.state(), UpdateLock::State::TakenByAnother);
@@ -42,10 +43,19 @@ TEST(UpdateLockTest, ALockOfAnEndedProcessIsTakenOver)
     const test::ScratchFolder scratch{"lock"};
     const QString program = Q(scratch.path() / "varolis");
     // The lock file's own format: the process id (one above any the system
-    // gives), the application name and the host name.
+    // gives), the application name and the host name, as the lock file names
+    // this machine (on Windows, the computer's name).
+    QString host;
+    {
+        QLockFile probe(Q(scratch.path() / "probe.lock"));
+        ASSERT_TRUE(probe.tryLock(0));
+        qint64 pid = 0;
+        QString application;
+        ASSERT_TRUE(probe.getLockInfo(&pid, &host, &application));
+    }
     QFile left(Q(scratch.path() / "varolis.lock"));
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    left.write("999999999\nvarolis\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    left.write("999999999\nvarolis\n" + host.toUtf8() + "\n");
     left.close();
     const UpdateLock lock(program);
     EXPECT_EQ(lock.state(), UpdateLock::State::Held);

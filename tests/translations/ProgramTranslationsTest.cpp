@@ -51,7 +51,7 @@ TEST(ProgramTranslationsTest, TranslatesBeforeAndAfterInstalling)
         german.Install();
         EXPECT_EQ(QCoreApplication::translate(context, text).toStdString(),
                   "kann nicht in die Standardausgabe schreiben");
-        // Qt's own words, from the Qt installation's qtbase_de.qm.
+        // Qt's own words, from qtbase_de.qm.
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Abbrechen");
     }
     // Gone with the object.
@@ -61,6 +61,25 @@ TEST(ProgramTranslationsTest, TranslatesBeforeAndAfterInstalling)
 }
 
 // The program itself, before it has an application object.
+// The environment in which a program chooses `languages` ("fr", "en:de"):
+// LANGUAGE here; on Windows, which takes the user's language from the system
+// (Wine from the locale a program starts in, LANG for a program another one
+// starts), the locale of the first of them.
+QProcessEnvironment ChoosingLanguages(const QString& languages)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef _WIN32
+    const QString first = languages.section(u':', 0, 0);
+    const QString country = first == u"en" ? QStringLiteral("US") : first.toUpper();
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.insert(QStringLiteral("LANG"), first + u'_' + country + QStringLiteral(".UTF-8"));
+#else
+    environment.insert(QStringLiteral("LANGUAGE"), languages);
+#endif
+    return environment;
+}
+
 TEST(ProgramTranslationsTest, CommandLineSpeaksTheLanguageOfLanguage)
 {
     struct Row {
@@ -78,12 +97,11 @@ TEST(ProgramTranslationsTest, CommandLineSpeaksTheLanguageOfLanguage)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.language) + " " + row.argument);
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(row.language));
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(ChoosingLanguages(QString::fromLatin1(row.language)));
         program.start(QStringLiteral(VAROLIS_PROGRAM), {QString::fromLatin1(row.argument)});
         ASSERT_TRUE(program.waitForFinished(30000));
-        const QByteArray printed = program.readAllStandardOutput() + program.readAllStandardError();
+        QByteArray printed = program.readAllStandardOutput() + program.readAllStandardError();
+        printed.replace("\r\n", "\n");  // lines end in "\r\n" on Windows
         EXPECT_TRUE(printed.startsWith(row.start)) << printed.toStdString();
     }
 }

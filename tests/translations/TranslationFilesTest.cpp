@@ -76,6 +76,12 @@ std::vector<std::string> UntranslatedIn(const QString& tsFile)
     return untranslated;
 }
 
+#ifdef _WIN32
+// Why the tests that run lupdate skip in the Windows build.
+constexpr char NoLupdate[] = "lupdate is a program of the build machine, which a Windows program cannot start; "
+                             "the translation files are the same on every system";
+#endif
+
 // Runs lupdate as `make translations` does, on `sources` (the program's folders
 // by default) into `tsFile`.
 void RunLupdate(const QString& tsFile, const QStringList& sources = ListOf(VAROLIS_TRANSLATED_SOURCES))
@@ -112,6 +118,9 @@ QString LanguageOf(const QString& tsFile)
 
 TEST(TranslationFilesTest, EveryTextInUseHasAFinishedTranslation)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << NoLupdate;
+#endif
     const QStringList tsFiles = ListOf(VAROLIS_TS_FILES);
     ASSERT_GE(tsFiles.size(), 2);
     for (const QString& tsFile : tsFiles) {
@@ -130,6 +139,9 @@ TEST(TranslationFilesTest, EveryTextInUseHasAFinishedTranslation)
 // finished translation does not, nor does an obsolete one.
 TEST(TranslationFilesTest, NamesANewTextAndAnUnfinishedPluralForm)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << NoLupdate;
+#endif
     const test::ScratchFolder scratch("translations");
     const std::filesystem::path code = scratch.path() / "code";
     std::filesystem::create_directories(code);

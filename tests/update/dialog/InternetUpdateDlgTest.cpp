@@ -7,6 +7,7 @@
 #include "platform/ShellOpen.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/MinisignKeyPair.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestCertificates.h"
 #include "update/UpdateSettings.h"
@@ -112,8 +113,7 @@ public:
 private:
     void MakeKey(const std::string& name)
     {
-        RunTool(MINISIGN_PROGRAM, {u"-G"_s, u"-W"_s, u"-f"_s, u"-p"_s, Q(folder_ / (name + ".pub")), u"-s"_s,
-                                   Q(folder_ / (name + ".key"))});
+        test::WriteMinisignKeyPair(folder_ / (name + ".pub"), folder_ / (name + ".key"));
     }
     void Sign(const std::string& key, const char* build, const std::string& version, const std::string& output)
     {
@@ -435,7 +435,9 @@ TEST_F(InternetUpdateDialog, UpdatesStartsTheNewBuildAndEndsTheApplication)
 
     EXPECT_TRUE(ReadText(target) == builds->Bytes("signed.bin")) << "the new build is not in place";
     EXPECT_TRUE(ReadText(folder / "varolis.1.0.0.2.old") == oldBytes) << "the old build was not kept";
+#ifndef _WIN32  // Windows files have no permission to run
     EXPECT_NE(fs::status(target).permissions() & fs::perms::owner_exec, fs::perms::none);
+#endif
 
     const fs::path marker = folder / "varolis.started";
     QElapsedTimer clock;
@@ -449,6 +451,13 @@ TEST_F(InternetUpdateDialog, UpdatesStartsTheNewBuildAndEndsTheApplication)
 
 // One way the sequence ends without an update. `arrange` sets the scene in
 // the fresh folder and server of its test and says how the test plays the user.
+#ifdef _WIN32
+// Windows refuses the move onto a folder in words of its own.
+const QString KeptNameTakenByAFolder = u"Update files : cannot keep the old file: *"_s;
+#else
+const QString KeptNameTakenByAFolder = u"Update files : cannot keep the old file: Is a directory"_s;
+#endif
+
 struct EndRow {
     const char* name;
     std::function<Script(InternetUpdateDialog&)> arrange;
@@ -481,7 +490,9 @@ std::string TestName(const ::testing::TestParamInfo<EndRow>& info)
 
 const fs::path KeptOld = "varolis.1.0.0.2.old";
 // A cancelled download keeps the progress it had made.
-const QString CancelledDownload = u"Download : *% (* Ko/* Ko) — canceled"_s;
+// The builds' size is written in Ko or Mo, as it falls (the Windows builds
+// carry more).
+const QString CancelledDownload = u"Download : *% (* Ko/* *o) — canceled"_s;
 
 const EndRow EndRows[] = {
     {"no access to the server",
@@ -682,8 +693,7 @@ const EndRow EndRows[] = {
          WriteText(t.folder / KeptOld / "inside", "kept");
          return Script{};
      },
-     Then(UpToConfirmation,
-          {{u"Download : 100% (*"_s, 1}, {u"Update files : cannot keep the old file: Is a directory"_s, 2}}),
+     Then(UpToConfirmation, {{u"Download : 100% (*"_s, 1}, {KeptNameTakenByAFolder, 2}}),
      u"Close"_s,
      false,
      {Confirmation},
@@ -729,9 +739,28 @@ const EndRow EndRows[] = {
 // Each end is a test of its own, so ctest runs them side by side.
 class EveryOtherEnd : public InternetUpdateDialog, public ::testing::WithParamInterface<EndRow> { };
 
+#ifdef _WIN32
+// The rows that cannot hold on Windows, and why.
+const char* WhyNotOnWindows(std::string_view row)
+{
+    if (row.starts_with("a folder nobody can create files in")) {
+        return "its folder is Linux's /proc/self";
+    }
+    if (row.starts_with("a link at the new path")) {
+        return "making a symbolic link needs a privilege that a Windows user (and Wine) does not have";
+    }
+    return nullptr;
+}
+#endif
+
 TEST_P(EveryOtherEnd, LeavesTheProgramAsItWas)
 {
     const EndRow& row = GetParam();
+#ifdef _WIN32
+    if (const char* why = WhyNotOnWindows(row.name)) {
+        GTEST_SKIP() << why;
+    }
+#endif
     const Script script = row.arrange(*this);
     const std::string before = ReadText(target);
 
