@@ -14,12 +14,18 @@
 namespace varolis::test {
 namespace {
 
-// The secret key line: algorithm "Ed", key derivation (none), checksum
-// algorithm "B2", salt, scrypt limits, key id, secret key, checksum.
-constexpr std::size_t KeyIdAt = 54, SecretAt = 62, ChecksumAt = 126, SecretLineSize = 158;
 constexpr std::size_t KeyIdSize = 8;
 
 }  // namespace
+
+void SealMinisignSecretLine(std::vector<std::uint8_t>& line)
+{
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, MinisignSecretLineSize - MinisignChecksumAt);
+    crypto_generichash_update(&state, line.data(), 2);
+    crypto_generichash_update(&state, line.data() + MinisignKeyIdAt, MinisignChecksumAt - MinisignKeyIdAt);
+    crypto_generichash_final(&state, line.data() + MinisignChecksumAt, MinisignSecretLineSize - MinisignChecksumAt);
+}
 
 void WriteMinisignKeyPair(const std::filesystem::path& publicKey, const std::filesystem::path& secretKey)
 {
@@ -27,21 +33,18 @@ void WriteMinisignKeyPair(const std::filesystem::path& publicKey, const std::fil
         throw std::runtime_error("libsodium could not be initialised");
     }
     std::array<std::uint8_t, crypto_sign_PUBLICKEYBYTES> publicBytes{};
-    std::vector<std::uint8_t> secretLine(SecretLineSize, 0);
-    crypto_sign_keypair(publicBytes.data(), secretLine.data() + SecretAt);
-    randombytes_buf(secretLine.data() + KeyIdAt, KeyIdSize);
+    std::vector<std::uint8_t> secretLine(MinisignSecretLineSize, 0);
+    crypto_sign_keypair(publicBytes.data(), secretLine.data() + MinisignSecretAt);
+    randombytes_buf(secretLine.data() + MinisignKeyIdAt, KeyIdSize);
     secretLine[0] = 'E';
     secretLine[1] = 'd';
     secretLine[4] = 'B';
     secretLine[5] = '2';
-    crypto_generichash_state state;
-    crypto_generichash_init(&state, nullptr, 0, SecretLineSize - ChecksumAt);
-    crypto_generichash_update(&state, secretLine.data(), 2);
-    crypto_generichash_update(&state, secretLine.data() + KeyIdAt, ChecksumAt - KeyIdAt);
-    crypto_generichash_final(&state, secretLine.data() + ChecksumAt, SecretLineSize - ChecksumAt);
+    SealMinisignSecretLine(secretLine);
 
     std::vector<std::uint8_t> publicLine{'E', 'd'};
-    publicLine.insert(publicLine.end(), secretLine.begin() + KeyIdAt, secretLine.begin() + KeyIdAt + KeyIdSize);
+    publicLine.insert(publicLine.end(), secretLine.begin() + MinisignKeyIdAt,
+                      secretLine.begin() + MinisignKeyIdAt + KeyIdSize);
     publicLine.insert(publicLine.end(), publicBytes.begin(), publicBytes.end());
     WriteText(publicKey, "untrusted comment: minisign public key\n" + Base64Encode(publicLine) + "\n");
     WriteText(secretKey, "untrusted comment: minisign secret key\n" + Base64Encode(secretLine) + "\n");

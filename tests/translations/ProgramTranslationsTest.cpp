@@ -60,7 +60,6 @@ TEST(ProgramTranslationsTest, TranslatesBeforeAndAfterInstalling)
     EXPECT_EQ(ProgramTranslations({QStringLiteral("en")}).Translate(context, text).toStdString(), text);
 }
 
-// The program itself, before it has an application object.
 // The environment in which a program chooses `languages` ("fr", "en:de"):
 // LANGUAGE here; on Windows, which takes the user's language from the system
 // (Wine from the locale a program starts in, LANG for a program another one
@@ -80,6 +79,7 @@ QProcessEnvironment ChoosingLanguages(const QString& languages)
     return environment;
 }
 
+// The program itself, before it has an application object.
 TEST(ProgramTranslationsTest, CommandLineSpeaksTheLanguageOfLanguage)
 {
     struct Row {

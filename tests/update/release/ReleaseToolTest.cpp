@@ -1,5 +1,6 @@
 #include "platform/BinaryFile.h"
 #include "tests/support/FileContents.h"
+#include "tests/support/MinisignKeyPair.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SpecialFiles.h"
 #include "tests/support/VersionedPayload.h"
@@ -167,28 +168,23 @@ void EncryptSecretKey(const fs::path& plain, const fs::path& encrypted, std::str
     const std::size_t lineStart = text.find('\n') + 1;
     std::vector<std::uint8_t> line =
         Base64Decode(text.substr(lineStart, text.find('\n', lineStart) - lineStart)).value();
-    ASSERT_EQ(line.size(), 158u);
-    constexpr std::size_t saltAt = 6, opsAt = 38, memAt = 46, keyIdAt = 54, checksumAt = 126;
+    ASSERT_EQ(line.size(), test::MinisignSecretLineSize);
     line[2] = 'S';
     line[3] = 'c';
-    randombytes_buf(line.data() + saltAt, 32);
+    randombytes_buf(line.data() + test::MinisignSaltAt, 32);
     const std::uint64_t ops = crypto_pwhash_scryptsalsa208sha256_OPSLIMIT_INTERACTIVE;
     const std::uint64_t mem = crypto_pwhash_scryptsalsa208sha256_MEMLIMIT_INTERACTIVE;
     for (std::size_t i = 0; i < 8; ++i) {
-        line[opsAt + i] = static_cast<std::uint8_t>(ops >> (8 * i));
-        line[memAt + i] = static_cast<std::uint8_t>(mem >> (8 * i));
+        line[test::MinisignOpsLimitAt + i] = static_cast<std::uint8_t>(ops >> (8 * i));
+        line[test::MinisignMemLimitAt + i] = static_cast<std::uint8_t>(mem >> (8 * i));
     }
-    crypto_generichash_state state;
-    crypto_generichash_init(&state, nullptr, 0, 32);
-    crypto_generichash_update(&state, line.data(), 2);
-    crypto_generichash_update(&state, line.data() + keyIdAt, checksumAt - keyIdAt);
-    crypto_generichash_final(&state, line.data() + checksumAt, 32);
-    std::vector<std::uint8_t> stream(158 - keyIdAt);
+    test::SealMinisignSecretLine(line);
+    std::vector<std::uint8_t> stream(test::MinisignSecretLineSize - test::MinisignKeyIdAt);
     ASSERT_EQ(crypto_pwhash_scryptsalsa208sha256(stream.data(), stream.size(), password.data(), password.size(),
-                                                 line.data() + saltAt, ops, mem),
+                                                 line.data() + test::MinisignSaltAt, ops, mem),
               0);
     for (std::size_t i = 0; i < stream.size(); ++i) {
-        line[keyIdAt + i] ^= stream[i];
+        line[test::MinisignKeyIdAt + i] ^= stream[i];
     }
     WriteText(encrypted, "untrusted comment: minisign encrypted secret key\n" + Base64Encode(line) + "\n");
 }
