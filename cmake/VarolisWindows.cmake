@@ -56,25 +56,46 @@ function(varolis_mingw_runtime_dlls out)
     set(${out} ${dlls} PARENT_SCOPE)
 endfunction()
 
+# The Qt plugins the programs load, by the folder beside them that holds each
+# kind: VAROLIS_QT_PLUGIN_FOLDERS names the folders, VAROLIS_QT_PLUGINS_<folder>
+# the plugin targets in it. <build>/bin and the package lay them out alike.
+set(VAROLIS_QT_PLUGIN_FOLDERS platforms styles imageformats tls)
+set(VAROLIS_QT_PLUGINS_platforms Qt6::QWindowsIntegrationPlugin)
+set(VAROLIS_QT_PLUGINS_styles Qt6::QWindowsVistaStylePlugin)
+# The About box draws the program's icon from the .ico its resources hold.
+set(VAROLIS_QT_PLUGINS_imageformats Qt6::QICOPlugin)
+# A manifest or download over https.
+set(VAROLIS_QT_PLUGINS_tls Qt6::QSchannelBackendPlugin)
+
+# The files of the plugins of one of VAROLIS_QT_PLUGIN_FOLDERS.
+function(varolis_qt_plugin_files out folder)
+    set(files "")
+    foreach(plugin IN LISTS VAROLIS_QT_PLUGINS_${folder})
+        list(APPEND files $<TARGET_FILE:${plugin}>)
+    endforeach()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
 # Copies the DLLs and plugins the programs load into <build>/bin, where they
-# run (target varolis_windows_runtime, part of every build).
+# run (target varolis_windows_runtime, part of every build); the tests also
+# get Qt Test and the offscreen platform.
 function(varolis_windows_runtime)
     varolis_mingw_runtime_dlls(mingw_dlls)
     set(bin "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-    set(commands COMMAND "${CMAKE_COMMAND}" -E make_directory "${bin}/platforms" "${bin}/styles"
-        "${bin}/imageformats" "${bin}/tls"
-        COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${mingw_dlls} "${bin}")
+    set(commands COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${mingw_dlls} "${bin}")
     if(TARGET Qt6::Core)
         find_package(Qt6 REQUIRED COMPONENTS Test)
         list(APPEND commands
             COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui>
-                $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::Network> $<TARGET_FILE:Qt6::Test> "${bin}"
-            COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
-                $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin> "${bin}/platforms"
-            COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
-                "${bin}/styles"
-            COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::QICOPlugin> "${bin}/imageformats"
-            COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_FILE:Qt6::QSchannelBackendPlugin> "${bin}/tls")
+                $<TARGET_FILE:Qt6::Widgets> $<TARGET_FILE:Qt6::Network> $<TARGET_FILE:Qt6::Test> "${bin}")
+        foreach(folder IN LISTS VAROLIS_QT_PLUGIN_FOLDERS)
+            varolis_qt_plugin_files(files ${folder})
+            if(folder STREQUAL "platforms")
+                list(APPEND files $<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>)
+            endif()
+            list(APPEND commands COMMAND "${CMAKE_COMMAND}" -E make_directory "${bin}/${folder}"
+                COMMAND "${CMAKE_COMMAND}" -E copy_if_different ${files} "${bin}/${folder}")
+        endforeach()
     endif()
     add_custom_target(varolis_windows_runtime ALL ${commands} VERBATIM)
 endfunction()
