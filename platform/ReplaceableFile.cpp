@@ -8,11 +8,7 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include "platform/WindowsPath.h"
-
-#include <windows.h>
-
-#include <string>
+#include "platform/PrivateFile.h"
 #else
 #include <unistd.h>
 #endif
@@ -27,26 +23,16 @@ bool StickyFolderAllows(bool sticky, unsigned folderOwner, unsigned fileOwner, u
 #ifdef _WIN32
 // Windows has no sticky folders, and a folder's read-only flag says nothing of
 // who may add files to it (Program Files is not read-only, yet closed to a
-// user): the sure answer is to create a file beside the program, which the
-// system deletes again when its handle closes.
+// user): the sure answer is to create a file beside the program, as the
+// update's own new file will be, and remove it again.
 ReplaceCheck CheckReplaceable(const std::filesystem::path& file)
 {
-    const std::wstring base = WindowsPath(file);
-    for (unsigned number = 0; number < 100; ++number) {
-        const std::wstring probe =
-            base + L"." + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(number) + L".probe";
-        HANDLE handle = ::CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) {
-            ::CloseHandle(handle);
-            return {};
-        }
-        const DWORD error = ::GetLastError();
-        if (error != ERROR_FILE_EXISTS) {
-            return {ReplaceRefusal::FolderNotWritable, std::system_category().message(static_cast<int>(error))};
-        }
+    std::filesystem::path stem = file;
+    stem += ".probe";
+    const PrivateFile probe(stem);
+    if (!probe.IsOpen()) {
+        return {ReplaceRefusal::FolderNotWritable, probe.Reason()};
     }
-    // A hundred leftovers of this very name: the swap itself will say what fails.
     return {};
 }
 #else
