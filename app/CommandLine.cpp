@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "InstallationSettings.h"
+#include "platform/DesktopSystem.h"
 #include "platform/Translatable.h"
 
 #include <cstdlib>
@@ -86,7 +87,8 @@ bool IsSet(const char* value)
 
 DisplayEnvironment ProcessDisplayEnvironment()
 {
-    return {std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM")};
+    return {std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), std::getenv("QT_QPA_PLATFORM"),
+            DesktopWithoutDisplayVariables};
 }
 
 std::optional<int> HandleCommandLine(std::span<const char* const> arguments, const DisplayEnvironment& environment,
@@ -118,7 +120,8 @@ std::optional<int> HandleCommandLine(std::span<const char* const> arguments, con
         return EXIT_SUCCESS;
     }
     // A platform chosen by name (offscreen, for instance) is left to the toolkit.
-    if (!IsSet(environment.display) && !IsSet(environment.waylandDisplay) && !IsSet(environment.qtPlatform)) {
+    if (!environment.desktopOfItsOwn && !IsSet(environment.display) && !IsSet(environment.waylandDisplay) &&
+        !IsSet(environment.qtPlatform)) {
         err << ProgramName << ": "
             << Translated(translate, Context,
                           VAROLIS_TRANSLATABLE("varolis::CommandLine",

@@ -19,15 +19,17 @@
 
 namespace varolis {
 
-// The variables that tell whether a display can be reached; a null or empty
-// value counts as unset.
+// What tells whether a display can be reached. On X11 and Wayland systems
+// the variables do, a null or empty value counting as unset; a system whose
+// desktop is always there (Windows) needs none of them.
 struct DisplayEnvironment {
     const char* display = nullptr;         // DISPLAY (X11)
     const char* waylandDisplay = nullptr;  // WAYLAND_DISPLAY
     const char* qtPlatform = nullptr;      // QT_QPA_PLATFORM: a chosen platform may need no display
+    bool desktopOfItsOwn = false;          // the system's own desktop, reached without variables
 };
 
-// The process's own environment.
+// The process's own environment, on the system the program runs on.
 DisplayEnvironment ProcessDisplayEnvironment();
 
 // Exit statuses of the command line.

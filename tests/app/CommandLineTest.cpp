@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace varolis {
@@ -20,6 +23,20 @@ struct Outcome {
 };
 
 const DisplayEnvironment X11{":0", nullptr, nullptr};
+
+// Sets or (with nothing) removes a variable of the process's environment.
+void SetVariable(const char* name, const std::optional<std::string>& value)
+{
+#ifdef _WIN32
+    _putenv_s(name, value ? value->c_str() : "");
+#else
+    if (value) {
+        setenv(name, value->c_str(), 1);
+    } else {
+        unsetenv(name);
+    }
+#endif
+}
 
 Outcome Invoke(std::vector<const char*> arguments, const DisplayEnvironment& environment = X11)
 {
@@ -115,9 +132,14 @@ TEST(CommandLineTest, WithoutADisplayOneLineAndStatusOne)
         DisplayEnvironment environment;
         bool opensWindow;
     } cases[] = {
-        {{nullptr, nullptr, nullptr}, false},    {{"", "", ""}, false},
-        {{":13", nullptr, nullptr}, true},       {{nullptr, "wayland-0", nullptr}, true},
+        {{nullptr, nullptr, nullptr}, false},
+        {{"", "", ""}, false},
+        {{":13", nullptr, nullptr}, true},
+        {{nullptr, "wayland-0", nullptr}, true},
         {{nullptr, nullptr, "offscreen"}, true},  // a platform that needs no display
+        // Windows's desktop is there without any variable.
+        {{nullptr, nullptr, nullptr, true}, true},
+        {{"", "", "", true}, true},
     };
     for (const auto& row : cases) {
         const Outcome outcome = Invoke({}, row.environment);
@@ -133,6 +155,30 @@ TEST(CommandLineTest, WithoutADisplayOneLineAndStatusOne)
     // Help and version need no display.
     EXPECT_EQ(Invoke({"--version"}, {}).status, 0);
     EXPECT_EQ(Invoke({"--help"}, {}).status, 0);
+}
+
+// The program's own environment with none of the variables set, as in a
+// session that Windows's Start menu starts: Windows opens the window, an X11
+// or Wayland system says that no display can be reached.
+TEST(CommandLineTest, TheProcessWithoutDisplayVariables)
+{
+    const char* const names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        SetVariable(name, std::nullopt);
+    }
+    const Outcome outcome = Invoke({}, ProcessDisplayEnvironment());
+    for (const auto& [name, value] : saved) {
+        SetVariable(name.c_str(), value);
+    }
+#ifdef _WIN32
+    EXPECT_FALSE(outcome.status.has_value());
+    EXPECT_EQ(outcome.err, "");
+#else
+    EXPECT_EQ(outcome.status, ExitNoDisplay);
+#endif
 }
 
 TEST(CommandLineTest, AnOutputThatCannotBeWrittenFails)
