@@ -112,6 +112,20 @@ std::pair<std::int64_t, std::int64_t> NearestInSeries(std::int64_t milliohms, in
     return {below, 0};
 }
 
+std::vector<std::int64_t> SeriesMembers(int series, std::int64_t lowest, std::int64_t highest)
+{
+    std::vector<std::int64_t> members;
+    for (int scale = SmallestScale; scale <= LargestScale; ++scale) {
+        for (const std::uint16_t figure : ESeries(series)) {
+            const std::optional<std::int64_t> member = Member(figure, scale);
+            if (member && *member >= lowest && *member <= highest) {
+                members.push_back(*member);
+            }
+        }
+    }
+    return members;
+}
+
 int SmallestSeriesHolding(std::int64_t milliohms)
 {
     for (const int series : SeriesNumbers) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace varolis {
 
@@ -29,5 +30,9 @@ int SmallestSeriesHolding(std::int64_t milliohms);
 // and nothing above a value whose next member exceeds the 64-bit range; an
 // unknown series or a value of 0 or less gives {0, 0}.
 std::pair<std::int64_t, std::int64_t> NearestInSeries(std::int64_t milliohms, int series);
+
+// The members of the series from `lowest` to `highest` milliohms, both
+// included, ascending; empty for an unknown series.
+std::vector<std::int64_t> SeriesMembers(int series, std::int64_t lowest, std::int64_t highest);
 
 }  // namespace varolis

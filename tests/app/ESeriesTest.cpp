@@ -1,6 +1,7 @@
 // The IEC 60063 series: the tables against their published members and the
 // relations between them, which series holds a value, and the nearest members
-// around a value, also across decades and at the ends of the range.
+// around a value, also across decades and at the ends of the range, and the
+// members between two values.
 #include "app/ESeries.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,31 @@ TEST(ESeriesTest, NearestMembersBelowAndAbove)
         SCOPED_TRACE(testing::Message() << row.milliohms << " in E" << row.series);
         EXPECT_EQ(NearestInSeries(row.milliohms, row.series), std::make_pair(row.below, row.above));
     }
+}
+
+TEST(ESeriesTest, MembersBetweenTwoValues)
+{
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+    // E24 from 1 Ω to 10 MΩ: seven decades and the 10 MΩ that ends them.
+    const std::vector<std::int64_t> e24 = SeriesMembers(24, 1'000, 10'000'000'000);
+    ASSERT_EQ(e24.size(), 7u * 24 + 1);
+    EXPECT_EQ(e24.front(), 1'000);
+    EXPECT_EQ(e24[1], 1'100);
+    EXPECT_EQ(e24.back(), 10'000'000'000);
+    EXPECT_TRUE(std::is_sorted(e24.begin(), e24.end()));
+    for (const std::int64_t member : e24) {
+        EXPECT_EQ(NearestInSeries(member, 24).first, member);
+    }
+    // The members nearest each end, ends included; only whole milliohms below 10 mΩ.
+    EXPECT_EQ(SeriesMembers(12, 4'700, 8'200), (std::vector<std::int64_t>{4'700, 5'600, 6'800, 8'200}));
+    EXPECT_EQ(SeriesMembers(12, 4'701, 8'199), (std::vector<std::int64_t>{5'600, 6'800}));
+    EXPECT_EQ(SeriesMembers(3, 1, 10), (std::vector<std::int64_t>{1, 10}));
+    EXPECT_EQ(SeriesMembers(192, 9'850, 10'100), (std::vector<std::int64_t>{9'880, 10'000, 10'100}));
+    EXPECT_EQ(SeriesMembers(3, Largest - 1, Largest), std::vector<std::int64_t>{});
+    EXPECT_EQ(SeriesMembers(3, 4'700'000'000'000'000'000, Largest),
+              (std::vector<std::int64_t>{4'700'000'000'000'000'000}));
+    EXPECT_TRUE(SeriesMembers(24, 10'000, 1'000).empty());
+    EXPECT_TRUE(SeriesMembers(7, 1, Largest).empty());
 }
 
 }  // namespace
