@@ -55,47 +55,54 @@ double ToDouble(Wide value)
            static_cast<double>(static_cast<std::uint64_t>(value));
 }
 
-// The best networks considered so far.
+// |numerator / denominator − other / otherDenominator|.
+Value DistanceFrom(Wide numerator, Wide denominator, Wide other, Wide otherDenominator)
+{
+    const Wide a = numerator * otherDenominator;
+    const Wide b = other * denominator;
+    return {a > b ? a - b : b - a, denominator * otherDenominator};
+}
+
+// The best answers considered so far: by their distance from the target, then
+// their number of parts, then their key (a network, or a divider's legs).
+template <typename Key>
 class Ranking {
 public:
-    Ranking(std::size_t count, std::int64_t target) : count_(count), target_(static_cast<Wide>(target)) { }
+    // `scale`: the size of the target, for the margin of the first look.
+    Ranking(std::size_t count, double scale) : count_(count), scale_(scale) { }
 
-    // `network()` makes the network; it is called only when it is needed.
-    template <typename MakeNetwork>
-    void Consider(Value value, std::size_t partCount, const MakeNetwork& network)
+    // `makeKey()` makes the answer's key; it is called only when it is needed.
+    template <typename MakeKey>
+    void Consider(Value distance, std::size_t partCount, const MakeKey& makeKey)
     {
-        const Wide scaledTarget = target_ * value.denominator;
-        Kept candidate{value.numerator > scaledTarget ? value.numerator - scaledTarget : scaledTarget - value.numerator,
-                       value.denominator,
-                       partCount,
-                       {},
-                       0.0};
-        candidate.approximate = ToDouble(candidate.error) / ToDouble(candidate.denominator);
+        Kept candidate{distance, partCount, {}, ToDouble(distance.numerator) / ToDouble(distance.denominator), false};
         // A first look in doubles, with a margin a billion times their rounding.
-        if (count_ == 0 || (kept_.size() == count_ &&
-                            candidate.approximate > kept_.back().approximate * (1 + 1e-6) + 1e-6 * ToDouble(target_))) {
+        if (count_ == 0 ||
+            (kept_.size() == count_ && candidate.approximate > kept_.back().approximate * (1 + 1e-6) + 1e-6 * scale_)) {
             return;
         }
-        const auto before = [&candidate, &network](Kept& kept) {
-            const int order = Compare(candidate.error, candidate.denominator, kept.error, kept.denominator);
+        const auto made = [&candidate, &makeKey]() -> const Key& {
+            if (!candidate.made) {
+                candidate.key = makeKey();
+                candidate.made = true;
+            }
+            return candidate.key;
+        };
+        const auto before = [&](const Kept& kept) {
+            const int order = Compare(candidate.distance.numerator, candidate.distance.denominator,
+                                      kept.distance.numerator, kept.distance.denominator);
             if (order != 0 || candidate.partCount != kept.partCount) {
                 return order != 0 ? order < 0 : candidate.partCount < kept.partCount;
             }
-            if (candidate.network.empty()) {
-                candidate.network = network();
-            }
-            return candidate.network < kept.network;
+            return made() < kept.key;
         };
         const auto at = std::find_if(kept_.begin(), kept_.end(), before);
         if (at == kept_.end() && kept_.size() == count_) {
             return;
         }
-        if (candidate.network.empty()) {
-            candidate.network = network();
-        }
-        if (std::find_if(kept_.begin(), kept_.end(),
-                         [&](const Kept& kept) { return kept.network == candidate.network; }) != kept_.end()) {
-            throw std::logic_error("the exhaustive search met a network twice");
+        const Key& key = made();
+        if (std::any_of(kept_.begin(), kept_.end(), [&key](const Kept& kept) { return kept.key == key; })) {
+            throw std::logic_error("the exhaustive search met an answer twice");
         }
         kept_.insert(at, std::move(candidate));
         if (kept_.size() > count_) {
@@ -103,27 +110,40 @@ public:
         }
     }
 
-    std::vector<PartsNetwork> Networks() const
+    std::vector<Key> Keys() const
     {
-        std::vector<PartsNetwork> networks;
+        std::vector<Key> keys;
         for (const Kept& kept : kept_) {
-            networks.push_back(kept.network);
+            keys.push_back(kept.key);
         }
-        return networks;
+        return keys;
     }
 
 private:
     struct Kept {
-        Wide error;  // |value − target| = error / denominator
-        Wide denominator;
+        Value distance;
         std::size_t partCount;
-        PartsNetwork network;
+        Key key;
         double approximate;
+        bool made;
     };
     std::size_t count_;
-    Wide target_;
+    double scale_;
     std::vector<Kept> kept_;  // best first
 };
+
+// Parts and a target (or the largest voltage) within the reach of the
+// reference, the parts ascending and distinct.
+void CheckReach(const std::vector<std::int64_t>& parts, std::int64_t largestPart, std::int64_t target,
+                std::int64_t largestTarget)
+{
+    if (target <= 0 || target > largestTarget ||
+        std::any_of(parts.begin(), parts.end(),
+                    [largestPart](std::int64_t part) { return part <= 0 || part > largestPart; }) ||
+        !std::is_sorted(parts.begin(), parts.end()) || std::adjacent_find(parts.begin(), parts.end()) != parts.end()) {
+        throw std::logic_error("outside the exhaustive search's reach");
+    }
+}
 
 }  // namespace
 
@@ -132,28 +152,27 @@ std::vector<PartsNetwork> ExhaustiveCombinations(const std::vector<std::int64_t>
 {
     using enum Joining;
     maxParts = std::clamp(maxParts, 1, 4);
-    if (target > LargestExhaustiveTarget[maxParts] ||
-        std::any_of(parts.begin(), parts.end(),
-                    [maxParts](std::int64_t part) { return part <= 0 || part > LargestExhaustivePart[maxParts]; }) ||
-        !std::is_sorted(parts.begin(), parts.end()) || std::adjacent_find(parts.begin(), parts.end()) != parts.end()) {
-        throw std::logic_error("outside the exhaustive search's reach");
-    }
-    Ranking ranking(count, target);
+    CheckReach(parts, LargestExhaustivePart[maxParts], target, LargestExhaustiveTarget[maxParts]);
+    Ranking<PartsNetwork> combinations(count, static_cast<double>(target));
+    const auto consider = [&combinations, target](Value value, std::size_t partCount, const auto& network) {
+        combinations.Consider(DistanceFrom(value.numerator, value.denominator, static_cast<Wide>(target), 1), partCount,
+                              network);
+    };
     const std::size_t n = parts.size();
     const auto value = [&parts](std::size_t i) { return Value{static_cast<Wide>(parts[i]), 1}; };
     const auto part = [&parts](std::size_t i) { return SinglePart(parts[i]); };
     const auto pair = [&](Joining joining, std::size_t a, std::size_t b) { return Joined(joining, part(a), part(b)); };
 
     for (std::size_t a = 0; a < n; ++a) {
-        ranking.Consider(value(a), 1, [&] { return part(a); });
+        consider(value(a), 1, [&] { return part(a); });
     }
     // Pairs a ≤ b, in both joinings.
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (std::size_t b = 0; b < n && maxParts >= 2; ++b) {
         for (std::size_t a = 0; a <= b; ++a) {
             pairs.emplace_back(a, b);
-            ranking.Consider(InSeries(value(a), value(b)), 2, [&] { return pair(Series, a, b); });
-            ranking.Consider(InParallel(value(a), value(b)), 2, [&] { return pair(Parallel, a, b); });
+            consider(InSeries(value(a), value(b)), 2, [&] { return pair(Series, a, b); });
+            consider(InParallel(value(a), value(b)), 2, [&] { return pair(Parallel, a, b); });
         }
     }
     const auto pairValue = [&](Joining joining, std::size_t i) {
@@ -173,12 +192,12 @@ std::vector<PartsNetwork> ExhaustiveCombinations(const std::vector<std::int64_t>
         for (std::size_t i = 0; i < pairs.size() && maxParts >= 3; ++i) {
             const auto [b, c] = pairs[i];
             for (std::size_t a = 0; a <= b; ++a) {
-                ranking.Consider(join(joining, value(a), pairValue(joining, i)), 3,
-                                 [&] { return Joined(joining, part(a), pairNetwork(joining, i)); });
+                consider(join(joining, value(a), pairValue(joining, i)), 3,
+                         [&] { return Joined(joining, part(a), pairNetwork(joining, i)); });
             }
             for (std::size_t a = 0; a < n; ++a) {
-                ranking.Consider(join(joining, value(a), pairValue(other(joining), i)), 3,
-                                 [&] { return Joined(joining, part(a), pairNetwork(other(joining), i)); });
+                consider(join(joining, value(a), pairValue(other(joining), i)), 3,
+                         [&] { return Joined(joining, part(a), pairNetwork(other(joining), i)); });
             }
         }
         if (maxParts < 4) {
@@ -190,12 +209,12 @@ std::vector<PartsNetwork> ExhaustiveCombinations(const std::vector<std::int64_t>
                 for (std::size_t b = 0; b < n; ++b) {
                     // a ⊕ (b ⊕' (c ⊕ d)) and a ⊕ (b ⊕' (c ⊕' d)) with b ≤ c.
                     const Value inner = join(other(joining), value(b), pairValue(joining, i));
-                    ranking.Consider(join(joining, value(a), inner), 4, [&] {
+                    consider(join(joining, value(a), inner), 4, [&] {
                         return Joined(joining, part(a), Joined(other(joining), part(b), pairNetwork(joining, i)));
                     });
                     if (b <= c) {
                         const Value alike = join(other(joining), value(b), pairValue(other(joining), i));
-                        ranking.Consider(join(joining, value(a), alike), 4, [&] {
+                        consider(join(joining, value(a), alike), 4, [&] {
                             return Joined(joining, part(a),
                                           Joined(other(joining), part(b), pairNetwork(other(joining), i)));
                         });
@@ -205,23 +224,74 @@ std::vector<PartsNetwork> ExhaustiveCombinations(const std::vector<std::int64_t>
             // a ⊕ b ⊕ (c ⊕' d) with a ≤ b, and a ⊕ b ⊕ c ⊕ d with a ≤ b ≤ c ≤ d.
             for (std::size_t j = 0; j < pairs.size(); ++j) {
                 const auto [a, b] = pairs[j];
-                ranking.Consider(join(joining, pairValue(joining, j), pairValue(other(joining), i)), 4, [&] {
-                    return Joined(joining, pairNetwork(joining, j), pairNetwork(other(joining), i));
-                });
+                consider(join(joining, pairValue(joining, j), pairValue(other(joining), i)), 4,
+                         [&] { return Joined(joining, pairNetwork(joining, j), pairNetwork(other(joining), i)); });
                 if (b <= c) {
-                    ranking.Consider(join(joining, pairValue(joining, j), pairValue(joining, i)), 4,
-                                     [&] { return Joined(joining, pairNetwork(joining, j), pairNetwork(joining, i)); });
+                    consider(join(joining, pairValue(joining, j), pairValue(joining, i)), 4,
+                             [&] { return Joined(joining, pairNetwork(joining, j), pairNetwork(joining, i)); });
                 }
                 // (a ⊕' b) ⊕ (c ⊕' d) with pair j at or before pair i.
                 if (j <= i) {
-                    ranking.Consider(join(joining, pairValue(other(joining), j), pairValue(other(joining), i)), 4, [&] {
+                    consider(join(joining, pairValue(other(joining), j), pairValue(other(joining), i)), 4, [&] {
                         return Joined(joining, pairNetwork(other(joining), j), pairNetwork(other(joining), i));
                     });
                 }
             }
         }
     }
-    return ranking.Networks();
+    return combinations.Keys();
+}
+
+std::vector<std::pair<PartsNetwork, PartsNetwork>>
+ExhaustiveDividers(const std::vector<std::int64_t>& parts, std::int64_t inputMicrovolts, std::int64_t outputMicrovolts,
+                   std::int64_t lowestTotal, std::int64_t highestTotal, int maxPartsPerLeg, std::size_t count)
+{
+    CheckReach(parts, LargestExhaustiveDividerPart, inputMicrovolts, LargestExhaustiveInput);
+    if (outputMicrovolts <= 0 || outputMicrovolts >= inputMicrovolts) {
+        throw std::logic_error("no divider gives that output");
+    }
+    struct Leg {
+        Value value;
+        PartsNetwork network;
+    };
+    std::vector<Leg> legs;
+    for (std::size_t b = 0; b < parts.size(); ++b) {
+        const Value part{static_cast<Wide>(parts[b]), 1};
+        legs.push_back({part, SinglePart(parts[b])});
+        for (std::size_t a = 0; a < b + 1 && maxPartsPerLeg >= 2; ++a) {
+            const Value other{static_cast<Wide>(parts[a]), 1};
+            legs.push_back(
+                {InSeries(other, part), Joined(Joining::Series, SinglePart(parts[a]), SinglePart(parts[b]))});
+            legs.push_back(
+                {InParallel(other, part), Joined(Joining::Parallel, SinglePart(parts[a]), SinglePart(parts[b]))});
+        }
+    }
+    using Legs = std::pair<PartsNetwork, PartsNetwork>;  // lower, upper
+    Ranking<Legs> dividers(count, static_cast<double>(outputMicrovolts) / static_cast<double>(inputMicrovolts));
+    const auto within = [](Value value, std::int64_t bound) {
+        return Compare(value.numerator, value.denominator, static_cast<Wide>(std::max<std::int64_t>(bound, 0)), 1);
+    };
+    for (const Leg& upper : legs) {
+        for (const Leg& lower : legs) {
+            const Value total = InSeries(upper.value, lower.value);
+            if (within(total, lowestTotal) < 0 || within(total, highestTotal) > 0) {
+                continue;
+            }
+            // R2 / (R1 + R2) against output / input.
+            const Wide share = lower.value.numerator * upper.value.denominator;
+            const Wide whole = upper.value.numerator * lower.value.denominator + share;
+            const Value distance =
+                DistanceFrom(share, whole, static_cast<Wide>(outputMicrovolts), static_cast<Wide>(inputMicrovolts));
+            dividers.Consider(distance, NetworkParts(upper.network).size() + NetworkParts(lower.network).size(), [&] {
+                return Legs{lower.network, upper.network};
+            });
+        }
+    }
+    std::vector<std::pair<PartsNetwork, PartsNetwork>> answers;
+    for (const auto& [lower, upper] : dividers.Keys()) {
+        answers.emplace_back(upper, lower);
+    }
+    return answers;
 }
 
 }  // namespace varolis

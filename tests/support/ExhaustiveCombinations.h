@@ -1,16 +1,17 @@
-// The standard-parts search done the slow way, as the reference that
-// FindCombinations (app/Combinations.h) must agree with: every network of up
-// to four parts of a list, each met once, valued exactly with 128-bit integers
-// and ranked by continued fractions, none of them the search's own arithmetic
-// (only its canonical form, PartsNetwork, is shared, to order equal errors).
-// The tests compare the two answer for answer; the benchmark times the search
-// against it.
+// The standard-parts searches done the slow way, as the references that
+// FindCombinations (app/Combinations.h) and FindDividers (app/Divider.h) must
+// agree with: every network of up to four parts of a list, every divider of
+// its legs, each met once, valued exactly with 128-bit integers and ranked by
+// continued fractions, none of them the searches' own arithmetic (only the
+// canonical form, PartsNetwork, is shared, to order equal errors). The tests
+// compare them answer for answer; the benchmark times the search against it.
 #pragma once
 
 #include "app/PartsNetwork.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace varolis {
@@ -30,5 +31,17 @@ inline constexpr std::int64_t LargestExhaustiveTarget[] = {0, 1'000'000'000'000'
 // ascending and distinct, are a fault of the caller (std::logic_error).
 std::vector<PartsNetwork> ExhaustiveCombinations(const std::vector<std::int64_t>& parts, std::int64_t target,
                                                  int maxParts, std::size_t count);
+
+// The reach of the divider's reference: parts to 1 MΩ, inputs to 100 V.
+inline constexpr std::int64_t LargestExhaustiveDividerPart = 1'000'000'000;
+inline constexpr std::int64_t LargestExhaustiveInput = 100'000'000;
+
+// The best `count` dividers of legs of up to `maxPartsPerLeg` (1 or 2) parts,
+// as {upper leg, lower leg}, ranked as FindDividers (app/Divider.h) ranks
+// them: every pair of legs whose total lies in the range, each leg one part
+// or a pair in series or in parallel.
+std::vector<std::pair<PartsNetwork, PartsNetwork>>
+ExhaustiveDividers(const std::vector<std::int64_t>& parts, std::int64_t inputMicrovolts, std::int64_t outputMicrovolts,
+                   std::int64_t lowestTotal, std::int64_t highestTotal, int maxPartsPerLeg, std::size_t count);
 
 }  // namespace varolis
