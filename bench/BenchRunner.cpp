@@ -54,6 +54,21 @@ constexpr Target Targets[] = {
     {"download-rss", "Download 200 MiB, peak RSS: with the transfer / the same process without it", "x", 1.2},
     {"manifest", "10 MiB manifest: ParseTags + LookupProgram / memchr pass", "x", 10.0},
     {"version", "ReadVersionStrings, 10 keys: 200 MiB file / 100 KiB file", "x", 1.5},
+    // The standard parts: well under 100 ms for E192 with three parts and E24 with four, so that the answers
+    // follow the typing.
+    {"combinations-e24-2", "Standard parts, E24, up to 2 parts: time per query", "ms", 0.0},
+    {"combinations-e24-3", "Standard parts, E24, up to 3 parts: time per query", "ms", 0.0},
+    {"combinations-e24-4", "Standard parts, E24, up to 4 parts: time per query", "ms", 50.0},
+    {"combinations-e96-2", "Standard parts, E96, up to 2 parts: time per query", "ms", 0.0},
+    {"combinations-e96-3", "Standard parts, E96, up to 3 parts: time per query", "ms", 0.0},
+    {"combinations-e96-4", "Standard parts, E96, up to 4 parts: time per query", "ms", 0.0},
+    {"combinations-e192-2", "Standard parts, E192, up to 2 parts: time per query", "ms", 0.0},
+    {"combinations-e192-3", "Standard parts, E192, up to 3 parts: time per query", "ms", 50.0},
+    {"combinations-e192-4", "Standard parts, E192, up to 4 parts: time per query", "ms", 0.0},
+    {"combinations-exhaustive-2", "Standard parts, E24, up to 2 parts: search / exhaustive search, same answers", "x",
+     0.0},
+    {"combinations-exhaustive-3", "Standard parts, E24, up to 3 parts: search / exhaustive search, same answers", "x",
+     0.05},
 };
 
 struct Result {
@@ -197,6 +212,8 @@ int main()
     Collect(BENCH_MANIFEST, results);
     std::fprintf(stderr, "bench: version reader ...\n");
     Collect(BENCH_VERSION_READER, results);
+    std::fprintf(stderr, "bench: standard parts ...\n");
+    Collect(BENCH_COMBINATIONS, results);
 
     std::printf("Varolis benchmarks: Release build, QT_QPA_PLATFORM=offscreen, median of pairwise ratios\n");
     std::printf("Machine: %u cores (nproc), %s\n\n", std::thread::hardware_concurrency(), CpuModel().c_str());
