@@ -13,23 +13,7 @@ namespace {
 constexpr std::int64_t PartsPerMillion = 1'000'000;
 constexpr std::int64_t MicroohmsPerMilliohm = 1'000;
 
-struct RankedCombination {
-    Fraction error;  // |value − target|
-    std::size_t partCount = 0;
-    PartsNetwork network;
-    Fraction value;
-
-    bool operator<(const RankedCombination& other) const
-    {
-        if (const auto order = error <=> other.error; order != 0) {
-            return order < 0;
-        }
-        if (partCount != other.partCount) {
-            return partCount < other.partCount;
-        }
-        return network < other.network;
-    }
-};
+using RankedCombination = RankedAnswer<PartsNetwork>;
 
 // The search for one query. Each kind of network is enumerated by all but
 // one of its parts or pairs, and the last is found by a walk over the sorted
@@ -55,7 +39,7 @@ public:
         // Fewer parts first: their answers narrow the reach of the larger searches.
         WalkAround(
             keys_, 0, Size(), target_, target_, [this](std::size_t a) { return keys_[a]; }, best_,
-            [this](std::size_t a) { Offer(Part(a)); }, 0);
+            [this](std::size_t a) { Offer(1, [&] { return Part(a); }); }, 0);
         if (maxParts >= 2) {
             TwoParts<Joining::Series>();
             TwoParts<Joining::Parallel>();
@@ -84,12 +68,16 @@ private:
     PartsNetwork Part(std::size_t index) const { return SinglePart(parts_[index]); }
     PartsNetwork Pair(std::size_t index) const { return PairNetwork(pairs_[index], parts_); }
 
-    void Offer(PartsNetwork&& network)
+    // A network of `partCount` parts, made by `make` only when it may be among the best.
+    template <typename Make>
+    void Offer(std::size_t partCount, const Make& make)
     {
-        Fraction value = NetworkValue(network);
-        Fraction error = Distance(value, exactTarget_);
-        const std::size_t partCount = NetworkParts(network).size();
-        best_.Offer({std::move(error), partCount, std::move(network), std::move(value)});
+        if (!best_.MayEnter(partCount)) {
+            return;
+        }
+        PartsNetwork network = make();
+        Fraction error = Distance(NetworkValue(network), exactTarget_);
+        best_.Offer({std::move(error), partCount, std::move(network)});
     }
 
     // a + b or a ∥ b, with a ≤ b so that each pair is met once.
@@ -104,7 +92,7 @@ private:
             hint = WalkAround(
                 keys_, 0, b + 1, Needed<joining>(target_, rest), target_,
                 [&](std::size_t a) { return Join<joining>(keys_[a], rest); }, best_,
-                [&](std::size_t a) { Offer(Joined(joining, Part(a), Part(b))); }, hint);
+                [&](std::size_t a) { Offer(2, [&] { return Joined(joining, Part(a), Part(b)); }); }, hint);
         }
     }
 
@@ -149,7 +137,10 @@ private:
                 hint = WalkAround(
                     keys_, upward ? m : 0, upward ? Size() : m + 1, Needed<joining>(target_, rest), target_,
                     [&](std::size_t t) { return Join<joining>(rest, keys_[t]); }, best_,
-                    [&](std::size_t t) { Offer(Joined(joining, Part(d), Joined(joining, Part(m), Part(t)))); }, hint);
+                    [&](std::size_t t) {
+                        Offer(3, [&] { return Joined(joining, Part(d), Joined(joining, Part(m), Part(t))); });
+                    },
+                    hint);
             }
         }
     }
@@ -183,7 +174,10 @@ private:
                 hint = WalkAround(
                     keys_, firstY, lastY, Needed<inner>(Needed<outer>(target_, aValue), xValue), target_,
                     [&](std::size_t y) { return Join<outer>(aValue, Join<inner>(xValue, keys_[y])); }, best_,
-                    [&](std::size_t y) { Offer(Joined(outer, Part(a), Joined(inner, Part(x), Part(y)))); }, hint);
+                    [&](std::size_t y) {
+                        Offer(3, [&] { return Joined(outer, Part(a), Joined(inner, Part(x), Part(y))); });
+                    },
+                    hint);
             }
         }
     }
@@ -201,7 +195,7 @@ private:
             hint = WalkAround(
                 pairKeys_, k, end, Needed<joining>(target_, rest), target_,
                 [&](std::size_t i) { return Join<joining>(pairKeys_[i], rest); }, best_,
-                [&](std::size_t i) { Offer(Joined(joining, Pair(k), Pair(i))); }, hint);
+                [&](std::size_t i) { Offer(4, [&] { return Joined(joining, Pair(k), Pair(i)); }); }, hint);
         }
     }
 
@@ -230,7 +224,10 @@ private:
                 hint = WalkAround(
                     pairKeys_, 0, pairKeys_.size(), Needed<inner>(leftToB, bValue), target_,
                     [&](std::size_t i) { return Join<outer>(aValue, Join<inner>(bValue, pairKeys_[i])); }, best_,
-                    [&](std::size_t i) { Offer(Joined(outer, Part(a), Joined(inner, Part(b), Pair(i)))); }, hint);
+                    [&](std::size_t i) {
+                        Offer(4, [&] { return Joined(outer, Part(a), Joined(inner, Part(b), Pair(i))); });
+                    },
+                    hint);
             }
         }
     }
@@ -241,7 +238,7 @@ private:
     std::vector<double> keys_;
     std::vector<PartPair> pairs_;
     std::vector<double> pairKeys_;
-    BestAnswers<RankedCombination> best_;
+    BestAnswers<PartsNetwork> best_;
 };
 
 }  // namespace
@@ -285,9 +282,9 @@ std::vector<PartsCombination> FindCombinations(const PartsQuery& query)
     const Fraction target{static_cast<std::uint64_t>(query.target), 1};
     std::vector<PartsCombination> combinations;
     for (const RankedCombination& ranked : search.Run(std::clamp(query.maxParts, 1, 4))) {
-        PartsCombination combination = DescribeCombination(ranked.network, query.tolerancePercent);
+        PartsCombination combination = DescribeCombination(ranked.key, query.tolerancePercent);
         const double percent = ToDouble(ranked.error) / static_cast<double>(query.target) * 100.0;
-        combination.errorPercent = ranked.value < target ? -percent : percent;
+        combination.errorPercent = NetworkValue(ranked.key) < target ? -percent : percent;
         combinations.push_back(std::move(combination));
     }
     return combinations;

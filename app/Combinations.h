@@ -7,9 +7,9 @@
 // The search is exact: values are whole milliohms and combinations exact
 // fractions (app/Fraction.h), so the ranking never depends on rounding. It
 // meets in the middle: the parts and the pairs of parts are sorted by value,
-// and for each part or pair the rest of a combination is found by binary
-// search for what the target leaves to it, walking outward only while the
-// combinations can still be among the best. Networks of three parts take a
+// and for each part or pair the rest of a combination is found by searching
+// the sorted list for what the target leaves to it, walking outward only
+// while the combinations can still be among the best. Networks of three parts take a
 // part and a pair; of four, two pairs or two parts and a pair.
 #pragma once
 

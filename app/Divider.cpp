@@ -11,35 +11,35 @@ namespace {
 
 constexpr double Widening = 1e-9;  // of the total range, for the doubles that find it
 
-struct RankedDivider {
-    Fraction error;  // |ratio − the ratio wanted|
-    std::size_t partCount = 0;
-    PartsNetwork lower;
-    PartsNetwork upper;
-    Fraction ratio;
-    Fraction total;
+// A leg is one part (joining Part) or a pair of parts of the list, by the
+// parts' indices. Ordered by joining and indices, legs come in the order of
+// their networks (PartsNetwork): one part before pairs, by value.
+using LegKey = std::tuple<Joining, std::uint16_t, std::uint16_t>;
 
-    bool operator<(const RankedDivider& other) const
-    {
-        if (const auto order = error <=> other.error; order != 0) {
-            return order < 0;
-        }
-        if (partCount != other.partCount) {
-            return partCount < other.partCount;
-        }
-        return std::tie(lower, upper) < std::tie(other.lower, other.upper);
-    }
+LegKey KeyOf(const PartPair& leg)
+{
+    return {leg.joining, leg.first, leg.second};
+}
+
+// Lower and upper leg.
+using RankedDivider = RankedAnswer<std::pair<LegKey, LegKey>>;
+
+struct Measures {
+    Fraction ratio;  // R2 / (R1 + R2)
+    Fraction total;  // R1 + R2
 };
 
-// A leg: one part, or a pair of parts (an index into the pairs).
-struct Leg {
-    double value = 0.0;
-    std::size_t index = 0;
-    bool pair = false;
-};
+Measures Measure(const Fraction& r1, const Fraction& r2)
+{
+    const WideUnsigned lowerShare = r2.numerator * r1.denominator;
+    const WideUnsigned total = r1.numerator * r2.denominator + lowerShare;
+    return {{lowerShare, total}, {total, r1.denominator * r2.denominator}};
+}
 
-// The search for one query: each lower leg R2, within reach, walks the upper
-// legs R1 that keep the total in range, outward from the one the ratio needs.
+// The search for one query: each lower leg R2 walks the upper legs R1 that
+// keep the total in range, outward from the one the ratio needs. A leg is
+// valued and compared without making its network, for the many dividers that
+// meet a ratio exactly.
 class DividerSearch {
 public:
     DividerSearch(const DividerQuery& query, std::vector<std::int64_t> parts)
@@ -50,28 +50,56 @@ public:
         , parts_(std::move(parts))
         , best_(query.count, ratio_)
     {
-        for (std::size_t i = 0; i < parts_.size(); ++i) {
-            legs_.push_back({static_cast<double>(parts_[i]), i, false});
-        }
         if (query.maxPartsPerLeg >= 2) {
-            pairs_ = SortedPairs(parts_);
-            for (std::size_t i = 0; i < pairs_.size(); ++i) {
-                legs_.push_back({pairs_[i].value, i, true});
-            }
+            legs_ = SortedPairs(parts_);
         }
-        std::sort(legs_.begin(), legs_.end(), [](const Leg& a, const Leg& b) { return a.value < b.value; });
-        for (const Leg& leg : legs_) {
+        for (std::size_t i = 0; i < parts_.size(); ++i) {
+            const auto index = static_cast<std::uint16_t>(i);
+            legs_.push_back({static_cast<double>(parts_[i]), index, index, Joining::Part});
+        }
+        std::sort(legs_.begin(), legs_.end(), [](const PartPair& a, const PartPair& b) { return a.value < b.value; });
+        for (const PartPair& leg : legs_) {
             keys_.push_back(leg.value);
         }
+    }
+
+    // The leg of a key, as a network and by its value.
+    PartsNetwork Network(const LegKey& key) const
+    {
+        const auto [joining, first, second] = key;
+        return joining == Joining::Part ? SinglePart(parts_[first])
+                                        : Joined(joining, SinglePart(parts_[first]), SinglePart(parts_[second]));
+    }
+
+    Fraction Value(const LegKey& key) const
+    {
+        const auto [joining, first, second] = key;
+        const auto a = static_cast<std::uint64_t>(parts_[first]);
+        const auto b = static_cast<std::uint64_t>(parts_[second]);
+        switch (joining) {
+        case Joining::Part:
+            return {a, 1};
+        case Joining::Series:
+            return {WideUnsigned(a) + b, 1};
+        case Joining::Parallel:
+            break;
+        }
+        return {WideUnsigned(a) * b, WideUnsigned(a) + b};
     }
 
     std::vector<RankedDivider> Run()
     {
         const double lowestTotal = static_cast<double>(std::max<std::int64_t>(query_.lowestTotal, 0));
         const double highestTotal = static_cast<double>(query_.highestTotal);
+        // The lower legs in the order of their keys, which is the order of the
+        // answers that meet the ratio equally: once the best are found, a
+        // later leg cannot displace them and its dividers are turned away unmeasured.
+        std::vector<PartPair> lowerLegs = legs_;
+        std::sort(lowerLegs.begin(), lowerLegs.end(),
+                  [](const PartPair& a, const PartPair& b) { return KeyOf(a) < KeyOf(b); });
         std::size_t hint = 0;
-        for (std::size_t j = 0; j < keys_.size() && keys_[j] < highestTotal * (1 + Widening); ++j) {
-            const double lower = keys_[j];
+        for (const PartPair& lowerLeg : lowerLegs) {
+            const double lower = lowerLeg.value;
             const auto firstUpper = static_cast<std::size_t>(
                 std::lower_bound(keys_.begin(), keys_.end(), (lowestTotal - lower) * (1 - Widening)) - keys_.begin());
             const auto lastUpper = static_cast<std::size_t>(
@@ -82,45 +110,35 @@ public:
             // The ratio falls as R1 rises: the walk follows its negative.
             hint = WalkAround(
                 keys_, firstUpper, lastUpper, lower * (1 - ratio_) / ratio_, -ratio_,
-                [&](std::size_t i) { return -lower / (keys_[i] + lower); }, best_, [&](std::size_t i) { Offer(i, j); },
-                hint);
+                [&](std::size_t i) { return -lower / (keys_[i] + lower); }, best_,
+                [&](std::size_t i) { Offer(KeyOf(legs_[i]), KeyOf(lowerLeg)); }, hint);
         }
         return best_.Take();
     }
 
 private:
-    PartsNetwork Network(const Leg& leg) const
+    void Offer(const LegKey& upper, const LegKey& lower)
     {
-        return leg.pair ? PairNetwork(pairs_[leg.index], parts_) : SinglePart(parts_[leg.index]);
-    }
-
-    void Offer(std::size_t upperLeg, std::size_t lowerLeg)
-    {
-        PartsNetwork upper = Network(legs_[upperLeg]);
-        PartsNetwork lower = Network(legs_[lowerLeg]);
-        const Fraction r1 = NetworkValue(upper);
-        const Fraction r2 = NetworkValue(lower);
-        const WideUnsigned lowerShare = r2.numerator * r1.denominator;
-        Fraction total{r1.numerator * r2.denominator + lowerShare, r1.denominator * r2.denominator};
-        if (total < Fraction{static_cast<std::uint64_t>(std::max<std::int64_t>(query_.lowestTotal, 0)), 1} ||
-            total > Fraction{static_cast<std::uint64_t>(query_.highestTotal), 1}) {
+        const auto parts = [](const LegKey& key) { return std::get<Joining>(key) == Joining::Part ? 1u : 2u; };
+        const std::size_t partCount = parts(upper) + parts(lower);
+        if (!best_.MayEnter(partCount, {lower, upper})) {
             return;
         }
-        Fraction ratio{lowerShare, total.numerator};
-        Fraction error = Distance(ratio, exactRatio_);
-        const std::size_t partCount = NetworkParts(upper).size() + NetworkParts(lower).size();
-        best_.Offer(
-            {std::move(error), partCount, std::move(lower), std::move(upper), std::move(ratio), std::move(total)});
+        const Measures measures = Measure(Value(upper), Value(lower));
+        if (measures.total < Fraction{static_cast<std::uint64_t>(std::max<std::int64_t>(query_.lowestTotal, 0)), 1} ||
+            measures.total > Fraction{static_cast<std::uint64_t>(query_.highestTotal), 1}) {
+            return;
+        }
+        best_.Offer({Distance(measures.ratio, exactRatio_), partCount, {lower, upper}});
     }
 
     const DividerQuery& query_;
     double ratio_;
     Fraction exactRatio_;
     std::vector<std::int64_t> parts_;
-    std::vector<PartPair> pairs_;
-    std::vector<Leg> legs_;
+    std::vector<PartPair> legs_;
     std::vector<double> keys_;
-    BestAnswers<RankedDivider> best_;
+    BestAnswers<std::pair<LegKey, LegKey>> best_;
 };
 
 }  // namespace
@@ -143,16 +161,20 @@ std::vector<DividerPair> FindDividers(const DividerQuery& query)
     const double tolerance = query.tolerancePercent > 0.0 ? std::min(query.tolerancePercent, 100.0) / 100 : 0.0;
     std::vector<DividerPair> dividers;
     for (const RankedDivider& ranked : search.Run()) {
+        const auto& [lowerKey, upperKey] = ranked.key;
+        const PartsNetwork upper = search.Network(upperKey);
+        const PartsNetwork lower = search.Network(lowerKey);
+        const Measures measures = Measure(search.Value(upperKey), search.Value(lowerKey));
         DividerPair divider;
-        divider.upper = DescribeCombination(ranked.upper, query.tolerancePercent);
-        divider.lower = DescribeCombination(ranked.lower, query.tolerancePercent);
-        divider.ratio = ToDouble(ranked.ratio);
+        divider.upper = DescribeCombination(upper, query.tolerancePercent);
+        divider.lower = DescribeCombination(lower, query.tolerancePercent);
+        divider.ratio = ToDouble(measures.ratio);
         const double percent = ToDouble(ranked.error) / wantedRatio * 100;
-        divider.errorPercent = ranked.ratio < wanted ? -percent : percent;
+        divider.errorPercent = measures.ratio < wanted ? -percent : percent;
         divider.outputMicrovolts = input * divider.ratio;
-        divider.currentMicroamps = input / ToDouble(ranked.total) * 1'000;  // µV / mΩ = mA
-        const double r1 = ToDouble(NetworkValue(ranked.upper));
-        const double r2 = ToDouble(NetworkValue(ranked.lower));
+        divider.currentMicroamps = input / ToDouble(measures.total) * 1'000;  // µV / mΩ = mA
+        const double r1 = ToDouble(NetworkValue(upper));
+        const double r2 = ToDouble(NetworkValue(lower));
         const auto output = [input](double upper, double lower) { return input * lower / (upper + lower); };
         divider.lowestOutputMicrovolts = output(r1 * (1 + tolerance), r2 * (1 - tolerance));
         divider.highestOutputMicrovolts = output(r1 * (1 - tolerance), r2 * (1 + tolerance));

@@ -62,17 +62,56 @@ double Needed(double target, double rest)
     return rest > target ? rest * target / (rest - target) : std::numeric_limits<double>::infinity();
 }
 
+// An answer found: how far it lies from the target, exactly, how many parts
+// it takes, and what it is (a network, or a divider's lower and upper legs),
+// which orders the answers that are otherwise equal.
+template <typename Key>
+struct RankedAnswer {
+    Fraction error;
+    std::size_t partCount = 0;
+    Key key;
+
+    bool operator<(const RankedAnswer& other) const
+    {
+        if (const auto order = error <=> other.error; order != 0) {
+            return order < 0;
+        }
+        if (partCount != other.partCount) {
+            return partCount < other.partCount;
+        }
+        return key < other.key;
+    }
+};
+
 // The `count` best answers offered so far, by the answers' order, without
-// repeats. An answer carries its exact distance from the target as `error`.
-template <typename Answer>
+// repeats.
+template <typename Key>
 class BestAnswers {
 public:
+    using Answer = RankedAnswer<Key>;
+
     // `scale`: the size of the target, for the margin.
     BestAnswers(std::size_t count, double scale) : count_(count), scale_(scale) { }
 
     // How far from the target (by the walk's doubles) an element may lie and
     // still be offered.
     double Reach() const { return reach_; }
+
+    // Whether an answer of `partCount` parts may still enter, before its
+    // distance is known: not when the answers kept all meet the target
+    // exactly and the worst takes fewer parts. Many networks meet a target
+    // that lies on a series exactly; this turns most of them away unmade.
+    bool MayEnter(std::size_t partCount) const { return !WorstIsExact() || partCount <= kept_.rbegin()->partCount; }
+
+    // The same, when the answer's key is known too.
+    bool MayEnter(std::size_t partCount, const Key& key) const
+    {
+        if (!WorstIsExact()) {
+            return true;
+        }
+        const Answer& worst = *kept_.rbegin();
+        return partCount < worst.partCount || (partCount == worst.partCount && key < worst.key);
+    }
 
     void Offer(Answer&& answer)
     {
@@ -96,6 +135,11 @@ public:
     }
 
 private:
+    bool WorstIsExact() const
+    {
+        return count_ > 0 && kept_.size() == count_ && kept_.rbegin()->error.numerator == WideUnsigned(0);
+    }
+
     static constexpr double Margin = 1e-9;
     std::set<Answer> kept_;
     std::size_t count_;
@@ -114,10 +158,9 @@ std::size_t FirstAtOrAbove(std::span<const double> keys, std::size_t first, std:
 // `valueAt(i)` rises with the key) stays within the reach of `best` around
 // `target`. Returns where the needed key meets the list: the hint for a next
 // walk to a key nearby.
-template <typename ValueAt, typename OfferAt, typename Answer>
+template <typename ValueAt, typename OfferAt, typename Key>
 std::size_t WalkAround(std::span<const double> keys, std::size_t first, std::size_t last, double needed, double target,
-                       const ValueAt& valueAt, const BestAnswers<Answer>& best, const OfferAt& offerAt,
-                       std::size_t hint)
+                       const ValueAt& valueAt, const BestAnswers<Key>& best, const OfferAt& offerAt, std::size_t hint)
 {
     const std::size_t meeting = FirstAtOrAbove(keys, first, last, needed, hint);
     for (std::size_t i = meeting; i-- > first && target - valueAt(i) <= best.Reach();) {
@@ -132,10 +175,10 @@ std::size_t WalkAround(std::span<const double> keys, std::size_t first, std::siz
 // The elements first … last − 1 of an enumeration whose networks can still
 // come within reach of the target: the least and the most that the networks
 // of element i can be, `lowestAt(i)` and `highestAt(i)`, both rise with i.
-template <typename LowestAt, typename HighestAt, typename Answer>
+template <typename LowestAt, typename HighestAt, typename Key>
 std::pair<std::size_t, std::size_t> WithinReach(std::size_t first, std::size_t last, double target,
                                                 const LowestAt& lowestAt, const HighestAt& highestAt,
-                                                const BestAnswers<Answer>& best)
+                                                const BestAnswers<Key>& best)
 {
     const double reach = best.Reach();
     std::size_t begin = first;

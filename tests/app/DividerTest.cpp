@@ -86,36 +86,45 @@ TEST(DividerTest, TwelveToThreePointThreeVoltsInE24)
 
 TEST(DividerTest, TheSameAnswersAsTheExhaustiveSearch)
 {
+    const std::vector<std::int64_t> e12 = PartsOfSeries(12, 100'000, 100'000'000);  // 100 Ω to 100 kΩ
+    // Legs of equal values in several ways (3 kΩ is 1 k + 2 k, 6 k ∥ 6 k, 4 k ∥ 12 k), ranked by their networks.
+    const std::vector<std::int64_t> drawer{1 * Kilohm, 2 * Kilohm, 3 * Kilohm, 4 * Kilohm, 6 * Kilohm, 12 * Kilohm};
+    constexpr std::int64_t Any = std::numeric_limits<std::int64_t>::max();
     struct Row {
+        const std::vector<std::int64_t>& values;
         std::int64_t input, output;
         std::int64_t lowestTotal, highestTotal;
         int perLeg;
         std::size_t count;
     };
     const Row rows[] = {
-        {12 * Volt, 3'300'000, 10 * Kilohm, 100 * Kilohm, 1, 10},
-        {12 * Volt, 3'300'000, 10 * Kilohm, 100 * Kilohm, 2, 10},
-        {5 * Volt, 2'500'000, 0, std::numeric_limits<std::int64_t>::max(), 2, 30},       // many exact halves
-        {24 * Volt, 1, 0, std::numeric_limits<std::int64_t>::max(), 2, 10},              // the smallest ratio
-        {24 * Volt, 24 * Volt - 1, 0, std::numeric_limits<std::int64_t>::max(), 2, 10},  // the largest
-        {3'300'000, 1'234'567, 47 * Kilohm, 48 * Kilohm, 2, 20},                         // a narrow total
-        {3'300'000, 1'234'567, 4'700'000'000, 5'000'000'000, 2, 10},                     // a total no pair reaches
-        {1'000'000, 312'500, 1'000'000, 2'000'000, 1, 5},                                // a ratio: 0,3125
+        {e12, 12 * Volt, 3'300'000, 10 * Kilohm, 100 * Kilohm, 1, 10},
+        {e12, 12 * Volt, 3'300'000, 10 * Kilohm, 100 * Kilohm, 2, 10},
+        {e12, 5 * Volt, 2'500'000, 0, Any, 2, 60},                       // many exact halves
+        {e12, 24 * Volt, 1, 0, Any, 2, 10},                              // the smallest ratio
+        {e12, 24 * Volt, 24 * Volt - 1, 0, Any, 2, 10},                  // the largest
+        {e12, 3'300'000, 1'234'567, 47 * Kilohm, 48 * Kilohm, 2, 20},    // a narrow total
+        {e12, 3'300'000, 1'234'567, 470 * Kilohm, 500 * Kilohm, 2, 10},  // a total no pair reaches
+        {e12, 1'000'000, 312'500, 1'000'000, 2'000'000, 1, 5},           // a ratio: 0,3125
+        {e12, 1'000'000, 312'500, 1'000'000, 2'000'000, 2, 20},          //
+        {drawer, 5 * Volt, 2'500'000, 0, Any, 2, 40},                    // halves, equal legs
+        {drawer, 3 * Volt, 1 * Volt, 0, Any, 2, 40},                     // thirds
+        {drawer, 3 * Volt, 1 * Volt, 0, Any, 2, 12},                     //
     };
-    const std::vector<std::int64_t> e12 = PartsOfSeries(12, 100'000, 100'000'000);  // 100 Ω to 100 kΩ
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.output << " of " << row.input << " µV, " << row.perLeg << " a leg");
+        SCOPED_TRACE(testing::Message() << row.output << " of " << row.input << " µV, " << row.perLeg << " a leg, "
+                                        << row.count);
         DividerQuery query;
         query.inputMicrovolts = row.input;
         query.outputMicrovolts = row.output;
         query.lowestTotal = row.lowestTotal;
         query.highestTotal = row.highestTotal;
-        query.values = e12;
+        query.values = row.values;
         query.maxPartsPerLeg = row.perLeg;
         query.count = row.count;
         const std::vector<DividerPair> best = FindDividers(query);
-        const auto expected =
-            ExhaustiveDividers(e12, row.input, row.output, row.lowestTotal, row.highestTotal, row.perLeg, row.count);
+        const auto expected = ExhaustiveDividers(row.values, row.input, row.output, row.lowestTotal, row.highestTotal,
+                                                 row.perLeg, row.count);
         ASSERT_EQ(best.size(), expected.size());
         for (std::size_t i = 0; i < best.size(); ++i) {
             EXPECT_EQ(best[i].upper.network, expected[i].first) << "answer " << i << ": " << Text(best[i]);

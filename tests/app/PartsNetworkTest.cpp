@@ -33,7 +33,7 @@ TEST(PartsNetworkTest, OneFormHoweverItIsBuilt)
     const PartsNetwork a = P(4'700'000);
     const PartsNetwork b = P(10 * Kilohm);
     const PartsNetwork c = P(1 * Kilohm);
-    // The example, from either side.
+    // 4K7 + (10K || 10K), from either side.
     const PartsNetwork example = Joined(Series, a, Joined(Parallel, b, b));
     EXPECT_EQ(example, Joined(Series, Joined(Parallel, b, b), a));
     EXPECT_EQ(

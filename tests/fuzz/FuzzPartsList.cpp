@@ -7,6 +7,7 @@
 #include "app/Combinations.h"
 #include "app/PartsList.h"
 #include "app/PartsNetwork.h"
+#include "tests/support/Locales.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,22 +17,13 @@
 
 namespace {
 
-varolis::LocaleFormat Locale(std::string_view decimal, std::string_view thousands)
-{
-    varolis::LocaleFormat locale;
-    locale.decimalSeparator = decimal;
-    locale.thousandSeparator = thousands;
-    return locale;
-}
-
 void Check(std::string_view text, const varolis::LocaleFormat& locale)
 {
     const varolis::PartsListReading list = varolis::ReadPartsList(text, locale);
     if (!std::is_sorted(list.values.begin(), list.values.end()) ||
         std::adjacent_find(list.values.begin(), list.values.end()) != list.values.end() ||
-        std::any_of(list.values.begin(), list.values.end(), [](std::int64_t value) {
-            return value <= 0 || value > varolis::LargestPartMilliohms;
-        })) {
+        std::any_of(list.values.begin(), list.values.end(),
+                    [](std::int64_t value) { return value <= 0 || value > varolis::LargestPartMilliohms; })) {
         std::abort();
     }
     if (list.tolerancePercent && !(*list.tolerancePercent >= 0.0)) {
@@ -64,7 +56,7 @@ void Check(std::string_view text, const varolis::LocaleFormat& locale)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    Check(text, Locale(".", ","));
-    Check(text, Locale(",", "\u00A0"));
+    Check(text, varolis::LocaleWith(".", ","));
+    Check(text, varolis::LocaleWith(",", "\u00A0"));
     return 0;
 }

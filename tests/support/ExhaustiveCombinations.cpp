@@ -1,7 +1,6 @@
 #include "tests/support/ExhaustiveCombinations.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -51,8 +50,7 @@ int Compare(Wide a, Wide b, Wide c, Wide d)
 
 double ToDouble(Wide value)
 {
-    return std::ldexp(static_cast<double>(static_cast<std::uint64_t>(value >> 64)), 64) +
-           static_cast<double>(static_cast<std::uint64_t>(value));
+    return static_cast<double>(value);
 }
 
 // |numerator / denominator − other / otherDenominator|.
@@ -75,12 +73,13 @@ public:
     template <typename MakeKey>
     void Consider(Value distance, std::size_t partCount, const MakeKey& makeKey)
     {
-        Kept candidate{distance, partCount, {}, ToDouble(distance.numerator) / ToDouble(distance.denominator), false};
         // A first look in doubles, with a margin a billion times their rounding.
+        const double approximate = ToDouble(distance.numerator) / ToDouble(distance.denominator);
         if (count_ == 0 ||
-            (kept_.size() == count_ && candidate.approximate > kept_.back().approximate * (1 + 1e-6) + 1e-6 * scale_)) {
+            (kept_.size() == count_ && approximate > kept_.back().approximate * (1 + 1e-6) + 1e-6 * scale_)) {
             return;
         }
+        Kept candidate{distance, partCount, {}, approximate, false};
         const auto made = [&candidate, &makeKey]() -> const Key& {
             if (!candidate.made) {
                 candidate.key = makeKey();
@@ -253,23 +252,26 @@ ExhaustiveDividers(const std::vector<std::int64_t>& parts, std::int64_t inputMic
     struct Leg {
         Value value;
         PartsNetwork network;
+        std::size_t partCount;
     };
     std::vector<Leg> legs;
     for (std::size_t b = 0; b < parts.size(); ++b) {
         const Value part{static_cast<Wide>(parts[b]), 1};
-        legs.push_back({part, SinglePart(parts[b])});
+        legs.push_back({part, SinglePart(parts[b]), 1});
         for (std::size_t a = 0; a < b + 1 && maxPartsPerLeg >= 2; ++a) {
             const Value other{static_cast<Wide>(parts[a]), 1};
-            legs.push_back(
-                {InSeries(other, part), Joined(Joining::Series, SinglePart(parts[a]), SinglePart(parts[b]))});
-            legs.push_back(
-                {InParallel(other, part), Joined(Joining::Parallel, SinglePart(parts[a]), SinglePart(parts[b]))});
+            for (const Joining joining : {Joining::Series, Joining::Parallel}) {
+                legs.push_back({joining == Joining::Series ? InSeries(other, part) : InParallel(other, part),
+                                Joined(joining, SinglePart(parts[a]), SinglePart(parts[b])), 2});
+            }
         }
     }
     using Legs = std::pair<PartsNetwork, PartsNetwork>;  // lower, upper
     Ranking<Legs> dividers(count, static_cast<double>(outputMicrovolts) / static_cast<double>(inputMicrovolts));
+    // value against a bound; both products stay below 2^126 within the reach.
     const auto within = [](Value value, std::int64_t bound) {
-        return Compare(value.numerator, value.denominator, static_cast<Wide>(std::max<std::int64_t>(bound, 0)), 1);
+        const Wide scaled = static_cast<Wide>(std::max<std::int64_t>(bound, 0)) * value.denominator;
+        return value.numerator < scaled ? -1 : value.numerator > scaled ? 1 : 0;
     };
     for (const Leg& upper : legs) {
         for (const Leg& lower : legs) {
@@ -282,7 +284,7 @@ ExhaustiveDividers(const std::vector<std::int64_t>& parts, std::int64_t inputMic
             const Wide whole = upper.value.numerator * lower.value.denominator + share;
             const Value distance =
                 DistanceFrom(share, whole, static_cast<Wide>(outputMicrovolts), static_cast<Wide>(inputMicrovolts));
-            dividers.Consider(distance, NetworkParts(upper.network).size() + NetworkParts(lower.network).size(), [&] {
+            dividers.Consider(distance, upper.partCount + lower.partCount, [&] {
                 return Legs{lower.network, upper.network};
             });
         }
