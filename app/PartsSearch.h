@@ -6,9 +6,9 @@
 // The walk steers by doubles and the answers are ranked by exact fractions.
 // A double strays from the exact value by a few units in the last place, so
 // the walk goes on while an element is within the reach of the worst answer
-// kept plus a margin a million times wider than that (1e-9 of the target):
-// every element that could be among the best is offered, and the exact
-// ranking decides.
+// kept plus a margin ten million times wider than that (a billionth of the
+// target): every element that could be among the best is offered, and the
+// exact ranking decides.
 #pragma once
 
 #include "app/Fraction.h"
@@ -29,7 +29,8 @@ namespace varolis {
 std::vector<std::int64_t> UsableParts(const std::vector<std::int64_t>& values, std::int64_t lowest,
                                       std::int64_t highest, const std::vector<std::int64_t>& leftOut);
 
-// Two parts of a list, by their indices (first ≤ second), in series or in parallel.
+// Two parts of a list, by their indices (first ≤ second), in series or in
+// parallel; for a divider's leg of one part, joined Part (first = second).
 struct PartPair {
     double value = 0.0;
     std::uint16_t first = 0;
