@@ -8,33 +8,6 @@
 namespace varolis {
 namespace {
 
-// What each colour means as a multiplier, a tolerance and a temperature
-// coefficient, in the order of BandColour. Tolerances are in hundredths of a
-// percent so that the table stays exact.
-struct Meaning {
-    std::optional<int> multiplierExponent;  // ohms × 10^exponent
-    std::optional<int> toleranceHundredths;
-    std::optional<int> ppmPerKelvin;
-};
-constexpr std::array<Meaning, 14> Meanings{{
-    {0, {}, 250},    // black
-    {1, 100, 100},   // brown
-    {2, 200, 50},    // red
-    {3, 5, 15},      // orange
-    {4, 2, 25},      // yellow
-    {5, 50, 20},     // green
-    {6, 25, 10},     // blue
-    {7, 10, 5},      // violet
-    {8, 1, 1},       // grey
-    {9, {}, {}},     // white
-    {-1, 500, {}},   // gold
-    {-2, 1000, {}},  // silver
-    {-3, {}, {}},    // pink
-    {{}, 2000, {}},  // none: the 3-band code's ±20 %
-}};
-
-constexpr Colour Pink = 0xB469FF;  // RGB 255, 105, 180
-
 constexpr std::array<BandColour, 10> Digits{BandColour::Black,  BandColour::Brown, BandColour::Red,  BandColour::Orange,
                                             BandColour::Yellow, BandColour::Green, BandColour::Blue, BandColour::Violet,
                                             BandColour::Grey,   BandColour::White};
@@ -54,12 +27,6 @@ constexpr int FirstDigitColours = 10;
 constexpr int MilliohmsPerOhmExponent = 3;
 constexpr int SmallestMultiplier = -3;  // pink
 constexpr int LargestMultiplier = 9;    // white
-
-const Meaning* MeaningOf(BandColour c)
-{
-    const auto index = static_cast<std::size_t>(c);
-    return index < Meanings.size() ? &Meanings[index] : nullptr;
-}
 
 // The significant digits a code of that many bands carries; 0 for other counts.
 int SignificantDigits(int bandCount)
@@ -97,15 +64,7 @@ std::optional<BandColour> MultiplierColour(int exponent)
 
 std::optional<BandColour> ToleranceColour(int bandCount, std::optional<double> tolerancePercent)
 {
-    if (!tolerancePercent) {
-        return DefaultTolerance(bandCount);
-    }
-    for (const BandColour c : ToleranceBands(bandCount)) {
-        if (std::fabs(*TolerancePercentOf(c) - *tolerancePercent) <= 1e-9) {
-            return c;
-        }
-    }
-    return std::nullopt;
+    return tolerancePercent ? ToleranceColourOf(*tolerancePercent, bandCount) : DefaultTolerance(bandCount);
 }
 
 std::optional<BandColour> CoefficientColour(int ppmPerKelvin)
@@ -127,40 +86,14 @@ BandCode Refused(CodeRefusal refusal)
 
 std::string_view BandColourName(BandColour c)
 {
-    const auto index = static_cast<std::size_t>(c);
-    if (index < BandColourNames.size()) {
-        return BandColourNames[index];
-    }
-    switch (c) {
-    case BandColour::Gold:
-        return ToleranceColourNames[0];
-    case BandColour::Silver:
-        return ToleranceColourNames[1];
-    case BandColour::Pink:
-        return "pink";
-    case BandColour::None:
-        return "none";
-    default:
-        return {};
-    }
+    const ColourFacts* facts = FactsOf(c);
+    return facts != nullptr ? facts->name : std::string_view{};
 }
 
 std::optional<Colour> BandColourValue(BandColour c)
 {
-    const auto index = static_cast<std::size_t>(c);
-    if (index < BandColours.size()) {
-        return BandColours[index];
-    }
-    switch (c) {
-    case BandColour::Gold:
-        return ToleranceColours[0];
-    case BandColour::Silver:
-        return ToleranceColours[1];
-    case BandColour::Pink:
-        return Pink;
-    default:
-        return std::nullopt;
-    }
+    const ColourFacts* facts = FactsOf(c);
+    return facts != nullptr ? facts->paint : std::nullopt;
 }
 
 std::optional<int> DigitOf(BandColour c)
@@ -171,23 +104,23 @@ std::optional<int> DigitOf(BandColour c)
 
 std::optional<int> MultiplierExponentOf(BandColour c)
 {
-    const Meaning* meaning = MeaningOf(c);
-    return meaning ? meaning->multiplierExponent : std::nullopt;
+    const ColourFacts* facts = FactsOf(c);
+    return facts != nullptr ? facts->multiplierExponent : std::nullopt;
 }
 
 std::optional<double> TolerancePercentOf(BandColour c)
 {
-    const Meaning* meaning = MeaningOf(c);
-    if (meaning == nullptr || !meaning->toleranceHundredths) {
+    const ColourFacts* facts = FactsOf(c);
+    if (facts == nullptr || !facts->toleranceHundredths) {
         return std::nullopt;
     }
-    return *meaning->toleranceHundredths / 100.0;
+    return *facts->toleranceHundredths / 100.0;
 }
 
 std::optional<int> PpmPerKelvinOf(BandColour c)
 {
-    const Meaning* meaning = MeaningOf(c);
-    return meaning ? meaning->ppmPerKelvin : std::nullopt;
+    const ColourFacts* facts = FactsOf(c);
+    return facts != nullptr ? facts->ppmPerKelvin : std::nullopt;
 }
 
 std::span<const BandColour> ToleranceBands(int bandCount)
@@ -233,11 +166,11 @@ std::span<const BandColour> CoefficientBands()
 
 std::string ToleranceText(BandColour c, const LocaleFormat& locale)
 {
-    const Meaning* meaning = MeaningOf(c);
-    if (meaning == nullptr || !meaning->toleranceHundredths) {
+    const ColourFacts* facts = FactsOf(c);
+    if (facts == nullptr || !facts->toleranceHundredths) {
         return {};
     }
-    const int hundredths = *meaning->toleranceHundredths;
+    const int hundredths = *facts->toleranceHundredths;
     std::string text = "\u00B1" + std::to_string(hundredths / 100);
     if (hundredths % 100 != 0) {
         std::string fraction = std::to_string(100 + hundredths % 100).substr(1);
@@ -249,11 +182,21 @@ std::string ToleranceText(BandColour c, const LocaleFormat& locale)
     return text + "%";
 }
 
+std::optional<BandColour> ToleranceColourOf(double tolerancePercent, int bandCount)
+{
+    for (const BandColour c : ToleranceBands(bandCount)) {
+        if (std::fabs(*TolerancePercentOf(c) - tolerancePercent) <= 1e-9) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<ToleranceRange> RangeOf(std::int64_t milliohms, BandColour tolerance)
 {
     constexpr std::int64_t LargestValue = 999'000'000'000'000;  // 999 GΩ
-    const Meaning* meaning = MeaningOf(tolerance);
-    if (meaning == nullptr || !meaning->toleranceHundredths || milliohms < 0 || milliohms > LargestValue) {
+    const ColourFacts* facts = FactsOf(tolerance);
+    if (facts == nullptr || !facts->toleranceHundredths || milliohms < 0 || milliohms > LargestValue) {
         return std::nullopt;
     }
     // milliohms × (10000 ± hundredths) / 10000 in micro-ohms is
@@ -263,7 +206,7 @@ std::optional<ToleranceRange> RangeOf(std::int64_t milliohms, BandColour toleran
         const std::int64_t units = milliohms % 10;
         return tens * factor + (units * factor + 5) / 10;
     };
-    const std::int64_t hundredths = *meaning->toleranceHundredths;
+    const std::int64_t hundredths = *facts->toleranceHundredths;
     return ToleranceRange{microohms(10'000 - hundredths), microohms(10'000 + hundredths)};
 }
 

@@ -1,19 +1,20 @@
-// The resistor colour code of IEC 60062 for codes of 3 to 6 bands, in both
-// directions: colours to value, tolerance and temperature coefficient, and a
-// value to its colours. Values are whole milliohms (0.47 Ω is 470, 4k7 is
-// 4 700 000), so decoding and encoding are exact. The colour code finder
-// dialog is built on it, with the text reader and writer of MilliohmText.h and
-// the standard values of ESeries.h, which this header brings along.
+// The resistor colour code of IEC 60062, the one model of it in the program:
+// a table of what each colour is (its name, the paint of its band) and means
+// (a digit, a multiplier, a tolerance, a temperature coefficient), and codes
+// of 3 to 6 bands read and written with it. The main window's four columns
+// (ResistorBands.h) take their colours and tolerances from this table, and so
+// does the colour code finder. Values are whole milliohms (0.47 Ω is 470, 4k7
+// is 4 700 000), so decoding and encoding are exact.
 //
 // Codes: 3 bands are two digits and a multiplier (±20 %); 4 bands two digits,
 // multiplier and tolerance; 5 bands three digits, multiplier and tolerance;
 // 6 bands as 5, then the temperature coefficient. The first band is never black.
 #pragma once
 
-#include "app/ESeries.h"
-#include "app/MilliohmText.h"
-#include "app/ResistorBands.h"
+#include "platform/LocaleFormat.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,6 +23,8 @@
 #include <vector>
 
 namespace varolis {
+
+using Colour = std::uint32_t;  // 0x00BBGGRR
 
 // Black .. White in the order of the digits they stand for, then the colours
 // that are no digit; None is the missing tolerance band of a 3-band code.
@@ -42,8 +45,46 @@ enum class BandColour : std::uint8_t {
     None
 };
 
-// "black" … "white", "gold", "silver", "pink", "none": the names of
-// BandColourNames and ToleranceColourNames for the colours they hold.
+// What a colour is and means, in the order of BandColour.
+struct ColourFacts {
+    std::string_view name;                   // as the program writes it in English: "black"
+    std::optional<Colour> paint;             // the band's fill; nothing for None
+    std::optional<int> multiplierExponent;   // ohms × 10^exponent
+    std::optional<int> toleranceHundredths;  // ±5 % is 500
+    std::optional<int> ppmPerKelvin;
+};
+inline constexpr std::array<ColourFacts, 14> ColourTable{{
+    {"black", 0x000000, 0, {}, 250},
+    {"brown", 0x000080, 1, 100, 100},
+    {"red", 0x0000FF, 2, 200, 50},
+    {"orange", 0x0080FF, 3, 5, 15},
+    {"yellow", 0x00FFFF, 4, 2, 25},
+    {"green", 0x008000, 5, 50, 20},
+    {"blue", 0xFF0000, 6, 25, 10},
+    {"violet", 0x800080, 7, 10, 5},
+    {"grey", 0x808080, 8, 1, 1},
+    {"white", 0xFFFFFF, 9, {}, {}},
+    {"gold", 0x01CDF1, -1, 500, {}},
+    {"silver", 0xC0C0C0, -2, 1000, {}},
+    {"pink", 0xB469FF, -3, {}, {}},
+    {"none", {}, {}, 2000, {}},  // the missing tolerance band of a 3-band code: ±20 %
+}};
+
+// The row of ColourTable for a colour; null for a value outside the enumeration.
+constexpr const ColourFacts* FactsOf(BandColour c)
+{
+    const auto index = static_cast<std::size_t>(c);
+    return index < ColourTable.size() ? &ColourTable[index] : nullptr;
+}
+
+// The fill of a colour that has one; for tables built from this one.
+constexpr Colour PaintOf(BandColour c)
+{
+    const auto index = static_cast<std::size_t>(c);
+    return index < ColourTable.size() ? ColourTable[index].paint.value_or(Colour{}) : Colour{};
+}
+
+// "black" … "white", "gold", "silver", "pink", "none"; empty outside the enumeration.
 std::string_view BandColourName(BandColour c);
 
 // The colour the band is painted with; nothing for None.
@@ -74,6 +115,10 @@ std::span<const BandColour> CoefficientBands();
 // The tolerance of a tolerance colour as "±5%" or "±0,05%", with the
 // locale's decimal separator ("±20%" for None); empty for the other colours.
 std::string ToleranceText(BandColour c, const LocaleFormat& locale);
+
+// The tolerance colour of a code of that many bands for a tolerance in
+// percent (matched within 1e-9); nothing when that count has none.
+std::optional<BandColour> ToleranceColourOf(double tolerancePercent, int bandCount);
 
 // The values a part of that value and tolerance colour may have, in whole
 // micro-ohms (rounded to the nearest): 4,7 kΩ gold gives 4,465 … 4,935 kΩ.

@@ -1,6 +1,8 @@
 #include "app/ColourCodeDlg.h"
 
+#include "app/ESeries.h"
 #include "app/MainWindowCode.h"
+#include "app/MilliohmText.h"
 #include "app/ResistorDrawing.h"
 #include "app/ReversedReading.h"
 #include "app/SelectionWords.h"

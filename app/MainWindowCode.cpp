@@ -2,17 +2,20 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
 
 namespace varolis {
 
 MainWindowCode MainWindowCodeOf(std::int64_t milliohms, double tolerancePercent)
 {
     MainWindowCode code;
+    const std::span<const ColourCell> tolerances = CellsOf(BandColumn::Tolerance).cells;
     std::size_t tolerance = 0;
-    while (tolerance < TolerancePercents.size() && std::fabs(TolerancePercents[tolerance] - tolerancePercent) > 1e-9) {
+    while (tolerance < tolerances.size() &&
+           std::fabs(TolerancePercentOf(tolerances[tolerance].colour).value_or(0) - tolerancePercent) > 1e-9) {
         ++tolerance;
     }
-    if (tolerance == TolerancePercents.size()) {
+    if (tolerance == tolerances.size()) {
         code.refusal = MainWindowRefusal::Tolerance;
         return code;
     }
@@ -46,12 +49,15 @@ MainWindowCode MainWindowCodeOf(std::int64_t milliohms, double tolerancePercent)
 
 std::optional<std::int64_t> MilliohmsOf(const ResistorBands& bands)
 {
-    constexpr std::uint8_t LargestMultiplier = 9;
-    if (bands.FirstDigit > 9 || bands.SecondDigit > 9 || bands.Multiplier > LargestMultiplier) {
+    const std::optional<BandColour> first = ColourIn(BandColumn::FirstDigit, bands.FirstDigit);
+    const std::optional<BandColour> second = ColourIn(BandColumn::SecondDigit, bands.SecondDigit);
+    const std::optional<BandColour> multiplier = ColourIn(BandColumn::Multiplier, bands.Multiplier);
+    if (!first || !second || !multiplier) {
         return std::nullopt;
     }
-    std::int64_t milliohms = (bands.FirstDigit * 10 + bands.SecondDigit) * std::int64_t{1000};
-    for (std::uint8_t i = 0; i < bands.Multiplier; ++i) {
+    // The multiplier cells run from black (×1) up: no exponent is negative.
+    std::int64_t milliohms = (*DigitOf(*first) * 10 + *DigitOf(*second)) * std::int64_t{1000};
+    for (int i = 0; i < *MultiplierExponentOf(*multiplier); ++i) {
         milliohms *= 10;
     }
     return milliohms;

@@ -14,7 +14,7 @@
 namespace varolis {
 
 // The multiplier cells that can be selected: black (×1) to violet (×10⁷).
-inline constexpr std::uint8_t SelectableMultipliers = 8;
+inline constexpr std::uint8_t SelectableMultipliers = CellsOf(BandColumn::Multiplier).selectable;
 
 // Why the main window cannot show a value with a tolerance.
 enum class MainWindowRefusal : std::uint8_t {

@@ -1,5 +1,6 @@
 #include "app/Marking.h"
 
+#include "app/ColourCode.h"
 #include "app/ESeries.h"
 #include "platform/Blanks.h"
 
@@ -43,20 +44,22 @@ constexpr std::size_t WrittenEia96Letters = 9;
 constexpr std::array<LetterExponent, 5> UnitLetters{{{'R', 0}, {'K', 3}, {'M', 6}, {'G', 9}, {'T', 12}}};
 constexpr std::size_t WrittenUnitLetters = 4;
 
+// The tolerance letters and the colours of the same tolerance (M, ±20 %, is
+// the 3-band code's missing band).
 struct ToleranceLetter {
     char letter;
-    double percent;
+    BandColour colour;
 };
 
 constexpr std::array<ToleranceLetter, 8> ToleranceLetters{{
-    {'B', 0.1},
-    {'C', 0.25},
-    {'D', 0.5},
-    {'F', 1},
-    {'G', 2},
-    {'J', 5},
-    {'K', 10},
-    {'M', 20},
+    {'B', BandColour::Violet},
+    {'C', BandColour::Blue},
+    {'D', BandColour::Green},
+    {'F', BandColour::Brown},
+    {'G', BandColour::Red},
+    {'J', BandColour::Gold},
+    {'K', BandColour::Silver},
+    {'M', BandColour::None},
 }};
 
 bool IsDigit(char c)
@@ -122,7 +125,7 @@ std::optional<double> ToleranceOf(char letter)
 {
     for (const ToleranceLetter& entry : ToleranceLetters) {
         if (entry.letter == letter) {
-            return entry.percent;
+            return TolerancePercentOf(entry.colour);
         }
     }
     return std::nullopt;
@@ -131,7 +134,7 @@ std::optional<double> ToleranceOf(char letter)
 std::optional<char> ToleranceLetterOf(double percent)
 {
     for (const ToleranceLetter& entry : ToleranceLetters) {
-        if (std::fabs(entry.percent - percent) <= 1e-9) {
+        if (std::fabs(*TolerancePercentOf(entry.colour) - percent) <= 1e-9) {
             return entry.letter;
         }
     }
@@ -273,8 +276,9 @@ std::optional<std::string> WriteLetterCode(std::int64_t milliohms, std::optional
     });
     const LetterExponent& chosen = unit == written.rend() ? written.front() : *unit;
     std::optional<std::string> code = AroundLetter(milliohms, chosen.letter, chosen.exponent, 2, LongestLetterCode);
+    // A zero-ohm link has no tolerance.
     const std::optional<char> tolerance =
-        tolerancePercent ? ToleranceLetterOf(*tolerancePercent) : std::optional<char>();
+        tolerancePercent && milliohms != 0 ? ToleranceLetterOf(*tolerancePercent) : std::optional<char>();
     if (code && tolerance) {
         code->push_back(*tolerance);
     }

@@ -48,7 +48,8 @@ std::vector<MarkingReading> ReadMarking(std::string_view text);
 // The markings that print the value exactly, in the order ThreeDigit,
 // FourDigit, Eia96, Letters; a kind that cannot print it is left out, and a
 // value below 0 or past 999 GΩ has none. With a tolerance that has a letter
-// (matched within 1e-9), the letter code carries it.
+// (matched within 1e-9), the letter code carries it ("4K75F"), unless the
+// value is 0: a zero-ohm link has no tolerance ("0R0").
 std::vector<std::pair<MarkingKind, std::string>> MarkingsOf(std::int64_t milliohms,
                                                             std::optional<double> tolerancePercent = {});
 

@@ -7,34 +7,39 @@
 
 namespace varolis {
 
-constexpr std::array<Colour, 10> BandColours{
-    0x000000,  // black
-    0x000080,  // brown
-    0x0000FF,  // red
-    0x0080FF,  // orange
-    0x00FFFF,  // yellow
-    0x008000,  // green
-    0xFF0000,  // blue
-    0x800080,  // violet
-    0x808080,  // grey
-    0xFFFFFF,  // white
-};
-constexpr std::array<std::string_view, 10> BandColourNames{
-    "black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white",
-};
-constexpr std::array<Colour, 2> ToleranceColours{
-    0x01CDF1,  // gold
-    0xC0C0C0,  // silver
-};
-constexpr std::array<std::string_view, 2> ToleranceColourNames{"gold", "silver"};
-constexpr std::array<std::uint8_t, 2> TolerancePercents{5, 10};
-constexpr std::array<std::string_view, 3> OhmUnits{" W", " kW", " MW"};
-
 namespace {
 
-constexpr std::array<std::string_view, 2> ToleranceSuffixes{" \u00B15%", " \u00B110%"};
+template <std::size_t N>
+constexpr std::array<Colour, N> PaintsOf(const std::array<ColourCell, N>& cells)
+{
+    std::array<Colour, N> paints{};
+    for (std::size_t i = 0; i < N; ++i) {
+        paints[i] = PaintOf(cells[i].colour);
+    }
+    return paints;
+}
+
+// The tolerance of a cell's colour in whole percent (5, 10).
+constexpr std::uint8_t PercentOf(const ColourCell& cell)
+{
+    return static_cast<std::uint8_t>(*FactsOf(cell.colour)->toleranceHundredths / 100);
+}
 
 }  // namespace
+
+constexpr std::array<Colour, 10> BandColours = PaintsOf(DigitCells);
+constexpr std::array<Colour, 2> ToleranceColours = PaintsOf(ToleranceCells);
+constexpr std::array<std::uint8_t, 2> TolerancePercents{PercentOf(ToleranceCells[0]), PercentOf(ToleranceCells[1])};
+constexpr std::array<std::string_view, 3> OhmUnits{" W", " kW", " MW"};
+
+// The multiplier column paints the same colours as the digits.
+static_assert(PaintsOf(MultiplierCells) == BandColours);
+
+std::optional<BandColour> ColourIn(BandColumn column, std::uint8_t index)
+{
+    const std::span<const ColourCell> cells = CellsOf(column).cells;
+    return index < cells.size() ? std::optional(cells[index].colour) : std::nullopt;
+}
 
 std::string GroupThousands(std::string_view digits, std::string_view separator)
 {
@@ -48,9 +53,10 @@ std::string GroupThousands(std::string_view digits, std::string_view separator)
     return grouped;
 }
 
-std::string_view ToleranceSuffix(std::uint8_t tolerance)
+std::string ToleranceSuffix(std::uint8_t tolerance)
 {
-    return tolerance < ToleranceSuffixes.size() ? ToleranceSuffixes[tolerance] : std::string_view{};
+    return tolerance < TolerancePercents.size() ? " \u00B1" + std::to_string(TolerancePercents[tolerance]) + "%"
+                                                : std::string{};
 }
 
 double IntegerPower(double base, unsigned exponent)

@@ -1,15 +1,20 @@
 // The calculator's band model: the four selected band indices of a four-band
-// resistor, the colour code that gives each index its colour, the value in ohms
-// that the indices encode and the text that shows it. The main window holds one
-// ResistorBands and turns every click on a colour cell into one band change;
-// everything here is plain data and arithmetic, usable without a window.
+// resistor, the cells of the main window's four columns that give each index
+// its colour (from the colour code of ColourCode.h, the one the finder uses
+// too), the value in ohms that the indices encode and the text that shows it.
+// The main window holds one ResistorBands and turns every click on a colour
+// cell into one band change; everything here is plain data and arithmetic,
+// usable without a window.
 #pragma once
 
+#include "app/ColourCode.h"
 #include "platform/LocaleFormat.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,14 +25,75 @@ struct ResistorBands {
     bool operator==(const ResistorBands&) const = default;
 };
 
-using Colour = std::uint32_t;  // 0x00BBGGRR
+// The four columns of cells, in the order of the bands on the resistor.
+enum class BandColumn : std::uint8_t { FirstDigit, SecondDigit, Multiplier, Tolerance };
 
-// The colour code shared by the two digit bands and the multiplier, black .. white.
+// A colour cell of the main window: the colour it selects and its caption.
+struct ColourCell {
+    BandColour colour;
+    std::string_view caption;
+};
+
+// A column's cells, index 0 at the top; the first `selectable` can be chosen.
+struct ColumnCells {
+    std::span<const ColourCell> cells;
+    std::uint8_t selectable;
+};
+
+inline constexpr std::array<ColourCell, 10> DigitCells{{
+    {BandColour::Black, "0"},
+    {BandColour::Brown, "1"},
+    {BandColour::Red, "2"},
+    {BandColour::Orange, "3"},
+    {BandColour::Yellow, "4"},
+    {BandColour::Green, "5"},
+    {BandColour::Blue, "6"},
+    {BandColour::Violet, "7"},
+    {BandColour::Grey, "8"},
+    {BandColour::White, "9"},
+}};
+// ×1 to ×10 M; grey and white complete the code on screen, uncaptioned.
+inline constexpr std::array<ColourCell, 10> MultiplierCells{{
+    {BandColour::Black, " x 1"},
+    {BandColour::Brown, " x 10"},
+    {BandColour::Red, " x 100"},
+    {BandColour::Orange, " x 1k"},
+    {BandColour::Yellow, " x 10k"},
+    {BandColour::Green, " x 100k"},
+    {BandColour::Blue, "x 1M"},
+    {BandColour::Violet, "x 10M"},
+    {BandColour::Grey, ""},
+    {BandColour::White, ""},
+}};
+inline constexpr std::array<ColourCell, 2> ToleranceCells{{
+    {BandColour::Gold, "Or"},
+    {BandColour::Silver, "Ag"},
+}};
+
+// The cells of a column: the digits black .. white, the multipliers black
+// (×1) .. white of which black .. violet can be chosen, the tolerances gold
+// and silver.
+constexpr ColumnCells CellsOf(BandColumn column)
+{
+    switch (column) {
+    case BandColumn::FirstDigit:
+    case BandColumn::SecondDigit:
+        return {DigitCells, static_cast<std::uint8_t>(DigitCells.size())};
+    case BandColumn::Multiplier:
+        return {MultiplierCells, 8};
+    case BandColumn::Tolerance:
+        return {ToleranceCells, static_cast<std::uint8_t>(ToleranceCells.size())};
+    }
+    return {};
+}
+
+// The colour of a column's cell (yellow); nothing for an index without a cell.
+std::optional<BandColour> ColourIn(BandColumn column, std::uint8_t index);
+
+// The cells' colours as the layout gives them: the digits and multipliers,
+// black .. white; the tolerances, gold and silver.
 extern const std::array<Colour, 10> BandColours;
-extern const std::array<std::string_view, 10> BandColourNames;
-// The tolerance band: gold (5 %), silver (10 %).
 extern const std::array<Colour, 2> ToleranceColours;
-extern const std::array<std::string_view, 2> ToleranceColourNames;
 // " W", " kW", " MW": W stands for the ohm sign, which the value display draws.
 extern const std::array<std::string_view, 3> OhmUnits;
 
@@ -35,8 +101,8 @@ extern const std::array<std::string_view, 3> OhmUnits;
 extern const std::array<std::uint8_t, 2> TolerancePercents;
 
 // " ±5%" for gold, " ±10%" for silver, empty for any other index: the
-// percent of TolerancePercents after " ±".
-std::string_view ToleranceSuffix(std::uint8_t tolerance);
+// tolerance of the cell's colour after " ±".
+std::string ToleranceSuffix(std::uint8_t tolerance);
 
 // base^exponent by repeated squaring; exact for powers of ten up to 10^22.
 double IntegerPower(double base, unsigned exponent);

@@ -1,5 +1,7 @@
 #include "app/ReversedReading.h"
 
+#include "app/ESeries.h"
+
 #include <vector>
 
 namespace varolis {

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <optional>
 
 namespace varolis {
 namespace {
@@ -26,7 +27,7 @@ std::string UnitWithOhmSign(std::size_t unit)
 std::string ValueWithOhmSign(const ResistorBands& bands, const LocaleFormat& locale)
 {
     const OhmsText value = FormatOhmsParts(OhmsOf(bands), locale);
-    return value.number + UnitWithOhmSign(value.unit) + std::string(ToleranceSuffix(bands.Tolerance));
+    return value.number + UnitWithOhmSign(value.unit) + ToleranceSuffix(bands.Tolerance);
 }
 
 std::string ValueInOhms(const ResistorBands& bands)
@@ -38,32 +39,28 @@ std::string ValueInOhms(const ResistorBands& bands)
     return std::string(static_cast<const char*>(buffer.data()), end);
 }
 
-std::optional<BandColour> ColourIn(BandColumn column, std::uint8_t index)
-{
-    if (column == BandColumn::Tolerance) {
-        constexpr std::array<BandColour, 2> ToleranceBands{BandColour::Gold, BandColour::Silver};
-        return index < ToleranceBands.size() ? std::optional(ToleranceBands[index]) : std::nullopt;
-    }
-    return index < BandColourNames.size() ? std::optional(static_cast<BandColour>(index)) : std::nullopt;
-}
-
 std::string MeaningIn(BandColumn column, std::uint8_t index)
 {
+    const std::optional<BandColour> colour = ColourIn(column, index);
+    if (!colour) {
+        return {};
+    }
     switch (column) {
     case BandColumn::FirstDigit:
     case BandColumn::SecondDigit:
-        return index < BandColourNames.size() ? std::string(1, static_cast<char>('0' + index)) : std::string{};
+        return std::to_string(DigitOf(*colour).value_or(0));
     case BandColumn::Multiplier: {
-        if (index >= 3 * ThousandsPrefixes.size()) {
+        const int exponent = MultiplierExponentOf(*colour).value_or(0);
+        if (exponent < 0 || exponent >= static_cast<int>(3 * ThousandsPrefixes.size())) {
             return {};
         }
         constexpr std::array<std::string_view, 3> Mantissas{"1", "10", "100"};
-        return std::string(Times) + std::string(Mantissas[index % 3]) + std::string(ThousandsPrefixes[index / 3]);
+        return std::string(Times) + std::string(Mantissas[static_cast<std::size_t>(exponent % 3)]) +
+               std::string(ThousandsPrefixes[static_cast<std::size_t>(exponent / 3)]);
     }
     case BandColumn::Tolerance:
-        return index < TolerancePercents.size()
-                   ? std::string(PlusMinus) + std::to_string(TolerancePercents[index]) + " %"
-                   : std::string{};
+        return std::string(PlusMinus) + std::to_string(static_cast<int>(TolerancePercentOf(*colour).value_or(0))) +
+               " %";
     }
     return {};
 }

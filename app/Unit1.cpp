@@ -41,11 +41,8 @@ constexpr int ClientWidth = 309;
 constexpr int ClientHeight = 323;
 constexpr QPoint DesignedPosition{320, 117};
 
-constexpr std::array<std::string_view, 10> DigitCaptions{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-constexpr std::array<std::string_view, 10> MultiplierCaptions{" x 1",    " x 10", " x 100", " x 1k", " x 10k",
-                                                              " x 100k", "x 1M",  "x 10M",  "",      ""};
-constexpr std::array<std::string_view, 2> ToleranceCaptions{"Or", "Ag"};
-
+// A column as laid out; its cells, their colours and captions are the band
+// model's (CellsOf).
 struct ColumnLayout {
     const char* spokenName;  // for screen readers: "First digit: red, 2" (translated)
     const char* bandName;    // the band on the body
@@ -54,22 +51,14 @@ struct ColumnLayout {
     int cellLeft;
     int cellWidth;
     Qt::Alignment alignment;
-    std::span<const std::string_view> captions;
-    std::span<const Colour> colours;
-    std::uint8_t selectable;  // cells 0 .. selectable - 1 can be clicked
-    bool digitKeys;           // the keys 0..9 select the cell of that index
+    bool digitKeys;  // the keys 0..9 select the cell of that index
 };
 
 const std::array<ColumnLayout, 4> Columns{{
-    {QT_TRANSLATE_NOOP("varolis::TForm1", "First digit"), "Panel33", 75, 1, 75, 21, Qt::AlignHCenter, DigitCaptions,
-     BandColours, 10, true},
-    {QT_TRANSLATE_NOOP("varolis::TForm1", "Second digit"), "Panel34", 110, 11, 110, 21, Qt::AlignHCenter, DigitCaptions,
-     BandColours, 10, true},
-    // Grey and white complete the code on screen; the user cannot select them.
-    {QT_TRANSLATE_NOOP("varolis::TForm1", "Multiplier"), "Panel35", 145, 21, 145, 56, Qt::AlignLeft, MultiplierCaptions,
-     BandColours, SelectableMultipliers, true},
-    {QT_TRANSLATE_NOOP("varolis::TForm1", "Tolerance"), "Panel36", 215, 31, 215, 21, Qt::AlignHCenter,
-     ToleranceCaptions, ToleranceColours, static_cast<std::uint8_t>(TolerancePercents.size()), false},
+    {QT_TRANSLATE_NOOP("varolis::TForm1", "First digit"), "Panel33", 75, 1, 75, 21, Qt::AlignHCenter, true},
+    {QT_TRANSLATE_NOOP("varolis::TForm1", "Second digit"), "Panel34", 110, 11, 110, 21, Qt::AlignHCenter, true},
+    {QT_TRANSLATE_NOOP("varolis::TForm1", "Multiplier"), "Panel35", 145, 21, 145, 56, Qt::AlignLeft, true},
+    {QT_TRANSLATE_NOOP("varolis::TForm1", "Tolerance"), "Panel36", 215, 31, 215, 21, Qt::AlignHCenter, false},
 }};
 
 // Positions of the columns in Columns, the order of the bands on the resistor.
@@ -101,6 +90,12 @@ QString ColourWordIn(std::size_t column, std::size_t index)
     return colour ? SelectionWords::ColourName(*colour) : QString();
 }
 
+// The cells of the column at that position.
+ColumnCells CellsIn(std::size_t column)
+{
+    return CellsOf(static_cast<BandColumn>(column));
+}
+
 // What a screen reader says for a cell: its column, its colour and what it
 // selects.
 QString SpokenCellName(const ColumnLayout& column, std::size_t columnIndex, std::size_t index)
@@ -109,7 +104,7 @@ QString SpokenCellName(const ColumnLayout& column, std::size_t columnIndex, std:
     QString name = TForm1::tr("%1: %2").arg(TForm1::tr(column.spokenName), ColourWordIn(columnIndex, index));
     const QString selects = columnIndex == ToleranceColumn
                                 ? QString::fromUtf8(ToleranceSuffix(static_cast<std::uint8_t>(index))).trimmed()
-                                : QString::fromUtf8(column.captions[index]).trimmed();
+                                : QString::fromUtf8(CellsIn(columnIndex).cells[index].caption).trimmed();
     if (!selects.isEmpty()) {
         name += QStringLiteral(", ") + selects;
     }
@@ -143,16 +138,17 @@ TForm1::TForm1(const LocaleFormat& locale, QWidget* owner, UpdateAction updateAc
         BandPanels[c] = band;                             // FormCreate names it by its colour
 
         Cells[c] = new CellColumn(tr(column.spokenName), column.digitKeys, this);
-        for (std::size_t i = 0; i < column.colours.size(); ++i) {
+        const ColumnCells cells = CellsIn(c);
+        for (std::size_t i = 0; i < cells.cells.size(); ++i) {
             TPanel* cell = new TPanel(this);
-            const bool selectable = i < column.selectable;
+            const bool selectable = i < cells.selectable;
             Cells[c]->Add(cell, selectable);
             cell->setObjectName(QStringLiteral("Panel%1").arg(column.firstCell + static_cast<int>(i)));
             cell->setGeometry(column.cellLeft, FirstRowTop + RowStep * static_cast<int>(i), column.cellWidth,
                               CellHeight);
             cell->SetBevel(TPanel::Bevel::Lowered);
-            cell->setColor(FromColourValue(column.colours[i]));
-            cell->setCaption(QString::fromUtf8(column.captions[i]));
+            cell->setColor(FromColourValue(PaintOf(cells.cells[i].colour)));
+            cell->setCaption(QString::fromUtf8(cells.cells[i].caption));
             cell->SetAlignment(column.alignment);
             cell->SetFontColor(CaptionColourOn(cell->color()));
             cell->setAccessibleName(SpokenCellName(column, c, i));
@@ -258,13 +254,13 @@ void TForm1::SetTolerance(std::uint8_t index)
 void TForm1::SelectBand(std::size_t column, std::uint8_t index)
 {
     const ColumnLayout& layout = Columns[column];
-    if (index < layout.colours.size()) {
+    const ColumnCells cells = CellsIn(column);
+    if (index < cells.cells.size()) {
         TPanel* band = BandPanels[column];
-        band->setColor(FromColourValue(layout.colours[index]));
+        band->setColor(FromColourValue(PaintOf(cells.cells[index].colour)));
         //: A band on the resistor for a screen reader: its column, then its colour ("First digit band: red").
         band->setAccessibleName(tr("%1 band: %2").arg(tr(layout.spokenName), ColourWordIn(column, index)));
-        band->setToolTip(
-            SelectionWords::CellToolTip(static_cast<BandColumn>(column), index, index < layout.selectable));
+        band->setToolTip(SelectionWords::CellToolTip(static_cast<BandColumn>(column), index, index < cells.selectable));
     }
     Cells[column]->SetSelected(index);
     ShowValue();
@@ -273,7 +269,7 @@ void TForm1::SelectBand(std::size_t column, std::uint8_t index)
 void TForm1::ShowValue()
 {
     Panel38->setCaption(QString::fromUtf8(FormatOhms(OhmsOf(Bands), Locale)));
-    const std::string_view suffix = ToleranceSuffix(Bands.Tolerance);
+    const std::string suffix = ToleranceSuffix(Bands.Tolerance);
     if (!suffix.empty()) {
         Panel38->setCaption(Panel38->caption() + QString::fromUtf8(suffix));
     }

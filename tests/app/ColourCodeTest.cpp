@@ -3,6 +3,7 @@
 // every decodable code of 3 to 5 bands encoding back to itself, and the names
 // and texts the finder shows.
 #include "app/ColourCode.h"
+#include "app/ResistorBands.h"
 
 #include <gtest/gtest.h>
 
@@ -193,17 +194,69 @@ TEST(ColourCodeTest, NamesAgreeWithTheMainWindowsTables)
     for (int i = 0; i <= static_cast<int>(None); ++i) {
         EXPECT_EQ(BandColourName(static_cast<BandColour>(i)), names[i]);
     }
-    for (std::size_t i = 0; i < BandColourNames.size(); ++i) {
-        EXPECT_EQ(BandColourName(static_cast<BandColour>(i)), BandColourNames[i]);
+    // The main window's cells paint the colours of the code.
+    for (std::size_t i = 0; i < BandColours.size(); ++i) {
         EXPECT_EQ(BandColourValue(static_cast<BandColour>(i)), BandColours[i]);
     }
-    EXPECT_EQ(BandColourName(Gold), ToleranceColourNames[0]);
-    EXPECT_EQ(BandColourName(Silver), ToleranceColourNames[1]);
     EXPECT_EQ(BandColourValue(Gold), ToleranceColours[0]);
     EXPECT_EQ(BandColourValue(Silver), ToleranceColours[1]);
+    EXPECT_EQ(BandColours[7], Colour{0x800080});  // clPurple
+    EXPECT_EQ(ToleranceColours[0], Colour{118257});
     EXPECT_TRUE(BandColourValue(Pink).has_value());
     EXPECT_EQ(BandColourValue(None), std::nullopt);
     EXPECT_EQ(BandColourName(static_cast<BandColour>(200)), "");
+}
+
+// The main window's captions say what the colour of their cell means:
+// "4" on yellow, " x 10k" on yellow, "Or" on gold.
+TEST(ColourCodeTest, TheMainWindowsCellsCaptionTheirColoursMeaning)
+{
+    const ColumnCells digits = CellsOf(BandColumn::FirstDigit);
+    ASSERT_EQ(digits.cells.size(), 10u);
+    EXPECT_EQ(digits.selectable, 10);
+    for (const ColourCell& cell : digits.cells) {
+        EXPECT_EQ(cell.caption, std::to_string(*DigitOf(cell.colour)));
+    }
+    EXPECT_EQ(CellsOf(BandColumn::SecondDigit).cells.data(), digits.cells.data());
+
+    const ColumnCells multipliers = CellsOf(BandColumn::Multiplier);
+    EXPECT_EQ(multipliers.selectable, 8);
+    const char* const prefixes[] = {"", "k", "M"};
+    for (std::size_t i = 0; i < multipliers.cells.size(); ++i) {
+        const ColourCell& cell = multipliers.cells[i];
+        const int exponent = *MultiplierExponentOf(cell.colour);
+        EXPECT_EQ(exponent, static_cast<int>(i));
+        const std::string number = std::to_string(exponent % 3 == 0 ? 1 : exponent % 3 == 1 ? 10 : 100);
+        const std::string written = i < multipliers.selectable ? "x " + number + prefixes[exponent / 3] : "";
+        EXPECT_EQ(std::string(cell.caption).erase(0, cell.caption.starts_with(' ') ? 1 : 0), written) << i;
+    }
+
+    const ColumnCells tolerances = CellsOf(BandColumn::Tolerance);
+    ASSERT_EQ(tolerances.cells.size(), 2u);
+    EXPECT_EQ(tolerances.cells[0].colour, Gold);
+    EXPECT_EQ(tolerances.cells[0].caption, "Or");
+    EXPECT_EQ(tolerances.cells[1].colour, Silver);
+    EXPECT_EQ(tolerances.cells[1].caption, "Ag");
+    EXPECT_EQ(TolerancePercents, (std::array<std::uint8_t, 2>{5, 10}));
+    EXPECT_EQ(ColourIn(BandColumn::Tolerance, 1), Silver);
+    EXPECT_EQ(ColourIn(BandColumn::Tolerance, 2), std::nullopt);
+}
+
+TEST(ColourCodeTest, AToleranceHasTheColourOfItsBandCount)
+{
+    struct Row {
+        double percent;
+        int bands;
+        std::optional<BandColour> colour;
+    };
+    const Row rows[] = {
+        {5, 4, Gold}, {10, 6, Silver}, {1, 5, Brown}, {0.05, 4, Orange}, {20, 3, None},
+        {20, 4, {}},  {5, 3, {}},      {3, 4, {}},    {5, 7, {}},        {1.0000000001, 4, Brown},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.percent << "% on " << row.bands);
+        EXPECT_EQ(ToleranceColourOf(row.percent, row.bands), row.colour);
+    }
 }
 
 TEST(ColourCodeTest, MultipliersRunFromPinkToWhite)

@@ -5,6 +5,8 @@
 // two readings differ; and every code of 3 to 6 bands the value has decodes
 // back to it.
 #include "app/ColourCode.h"
+#include "app/ESeries.h"
+#include "app/MilliohmText.h"
 
 #include <cstdint>
 #include <cstdlib>
