@@ -2,6 +2,7 @@
 
 #include "app/AccessibleCellColumn.h"
 #include "app/AccessibleCellWindow.h"
+#include "app/AccessibleList.h"
 #include "app/AccessiblePanel.h"
 #include "app/CellColumn.h"
 #include "app/Unit1.h"
@@ -10,6 +11,7 @@
 #include "platform/Panel.h"
 
 #include <QAccessible>
+#include <QComboBox>
 
 namespace varolis {
 namespace {
@@ -27,6 +29,9 @@ QAccessibleInterface* InterfaceOf(const QString&, QObject* object)
     }
     if (auto* label = qobject_cast<TLabel*>(object)) {
         return new AccessibleLabel(label);
+    }
+    if (auto* box = qobject_cast<QComboBox*>(object); box != nullptr && AccessibleList::Serves(*box)) {
+        return new AccessibleList(box);
     }
     return nullptr;
 }

@@ -41,31 +41,14 @@ bool IsAsciiLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Blanks that may group digits: the space and TAB, the no-break space, the
-// narrow no-break space (French) and the thin space.
-constexpr std::array<std::string_view, 3> WideBlanks{"\u00A0", "\u202F", "\u2009"};
-
-// The length of the blank that starts the text, 0 when it starts with none.
-std::size_t BlankAt(std::string_view text)
-{
-    if (!text.empty() && IsBlank(text.front())) {
-        return 1;
-    }
-    for (const std::string_view blank : WideBlanks) {
-        if (text.starts_with(blank)) {
-            return blank.size();
-        }
-    }
-    return 0;
-}
-
 // The power of ten, in ohms, of a multiplier letter (with the Symbol font's
 // κ and Μ) at the start of the text, and its length; nothing for any other.
 struct Multiplier {
     int exponent;
     std::size_t length;
+    bool smallM;  // the letter is a small m
 };
-std::optional<Multiplier> MultiplierAt(std::string_view text)
+std::optional<Multiplier> MultiplierAt(std::string_view text, SmallM smallM)
 {
     struct Letter {
         std::string_view text;
@@ -81,19 +64,28 @@ std::optional<Multiplier> MultiplierAt(std::string_view text)
         {"\u03BA", 3},  // κ
         {"\u039C", 6},  // Μ
     }};
+    if (text.starts_with('m')) {
+        return Multiplier{smallM == SmallM::Milli ? -3 : 6, 1, true};
+    }
     for (const Letter& letter : Letters) {
         if (text.starts_with(letter.text)) {
-            return Multiplier{letter.exponent, letter.text.size()};
+            return Multiplier{letter.exponent, letter.text.size(), false};
         }
     }
     return std::nullopt;
 }
 
+// The text without its unit.
+struct Unitless {
+    std::string number;
+    bool milliSpelled = false;  // "milliohm": its m is milli and nothing else
+};
+
 // The text without its unit: "Ω" (omega or ohm sign), "ohms" or "ohm", whose
-// spelled prefixes ("kil", "kilo", "meg", "mega", "gig", "giga") become the
-// letter, or the Symbol font's W after a digit, blank or letter. The number
-// is copied so that a prefix can be replaced.
-std::string WithoutUnit(std::string_view text)
+// spelled prefixes ("milli", "kil", "kilo", "meg", "mega", "gig", "giga")
+// become the letter, the E of "47E", or the Symbol font's W after a digit,
+// blank or letter. The number is copied so that a prefix can be replaced.
+Unitless WithoutUnit(std::string_view text)
 {
     constexpr std::array<std::string_view, 4> Units{"\u03A9", "\u2126", "ohms", "ohm"};
     for (const std::string_view unit : Units) {
@@ -105,7 +97,8 @@ std::string WithoutUnit(std::string_view text)
             std::string_view word;
             char letter;
         };
-        constexpr std::array<Prefix, 6> Prefixes{{
+        constexpr std::array<Prefix, 7> Prefixes{{
+            {"milli", 'm'},
             {"kilo", 'k'},
             {"kil", 'k'},
             {"mega", 'M'},
@@ -116,20 +109,26 @@ std::string WithoutUnit(std::string_view text)
         for (const Prefix& prefix : Prefixes) {
             if (EndsWithIgnoringCase(text, prefix.word)) {
                 text.remove_suffix(prefix.word.size());
-                return std::string(text) + prefix.letter;
+                return {std::string(text) + prefix.letter, prefix.letter == 'm'};
             }
         }
-        return std::string(text);
+        return {std::string(text)};
+    }
+    if (text.size() > 1 && (text.back() == 'E' || text.back() == 'e')) {
+        const std::string_view before = text.substr(0, text.size() - 1);
+        if (IsDigit(before.back()) || IsBlank(before.back())) {
+            return {std::string(before)};
+        }
     }
     if (text.size() > 1 && text.back() == 'W') {
         const std::string_view before = text.substr(0, text.size() - 1);
-        const bool afterLetter = MultiplierAt(before.substr(before.size() - 1)).has_value() ||
+        const bool afterLetter = MultiplierAt(before.substr(before.size() - 1), SmallM::Milli).has_value() ||
                                  before.ends_with("\u03BA") || before.ends_with("\u039C");
         if (IsDigit(before.back()) || IsBlank(before.back()) || before.ends_with("\u00A0") || afterLetter) {
-            return std::string(before);
+            return {std::string(before)};
         }
     }
-    return std::string(text);
+    return {std::string(text)};
 }
 
 MilliohmsReading Refused(MilliohmsRefusal refusal, char letter = 0)
@@ -190,6 +189,7 @@ struct ScannedNumber {
     std::vector<Mark> marks;
     std::size_t letterAt = std::string::npos;  // digits before the letter
     int exponent = 0;
+    bool smallM = false;  // the letter is a small m
 };
 
 struct Scan {
@@ -198,7 +198,7 @@ struct Scan {
     char letter = 0;
 };
 
-Scan ScanNumber(std::string_view text, std::string_view ownSeparator)
+Scan ScanNumber(std::string_view text, std::string_view ownSeparator, SmallM smallM)
 {
     Scan scan;
     ScannedNumber& number = scan.number;
@@ -238,7 +238,7 @@ Scan ScanNumber(std::string_view text, std::string_view ownSeparator)
             const bool own = c != '.' && c != ',';
             number.marks.push_back({number.digits.size(), own ? 'g' : c});
             text.remove_prefix(own ? ownSeparator.size() : 1);
-        } else if (const std::optional<Multiplier> multiplier = MultiplierAt(text)) {
+        } else if (const std::optional<Multiplier> multiplier = MultiplierAt(text, smallM)) {
             if (letterSeen) {
                 return refuse(MilliohmsRefusal::TwoMultipliers);
             }
@@ -246,8 +246,19 @@ Scan ScanNumber(std::string_view text, std::string_view ownSeparator)
             blankPending = false;
             number.letterAt = number.digits.size();
             number.exponent = multiplier->exponent;
+            number.smallM = multiplier->smallM;
             text.remove_prefix(multiplier->length);
         } else if (IsAsciiLetter(c)) {
+            // "1e4": a power of ten; "1q5": a letter that multiplies nothing;
+            // "abc", "4.7 kiloK": no number at all.
+            const std::string_view rest = text.substr(1);
+            if (!number.digits.empty() && (c == 'e' || c == 'E') && !rest.empty() &&
+                (IsDigit(rest.front()) || rest.front() == '+' || rest.front() == '-')) {
+                return refuse(MilliohmsRefusal::Exponent);
+            }
+            if (number.digits.empty() || std::ranges::any_of(rest, IsAsciiLetter)) {
+                return refuse(MilliohmsRefusal::NotANumber);
+            }
             return refuse(MilliohmsRefusal::NotAMultiplier, c);
         } else {
             return refuse(MilliohmsRefusal::NotANumber);
@@ -374,7 +385,7 @@ MilliohmsReading ValueOf(const ScannedNumber& number, const Layout& layout)
     return reading;
 }
 
-MilliohmsReading ReadNumber(std::string_view text, const LocaleFormat& locale)
+MilliohmsReading ReadNumber(std::string_view text, const LocaleFormat& locale, SmallM smallM)
 {
     // The locale's thousands separator: a mark that may also be read as the
     // decimal mark ('.' or ','), a blank (blanks group in any locale), or a
@@ -382,12 +393,13 @@ MilliohmsReading ReadNumber(std::string_view text, const LocaleFormat& locale)
     const std::string_view separator = locale.thousandSeparator;
     const bool markSeparator = separator == "." || separator == ",";
     const bool ownSeparator = !separator.empty() && !markSeparator && BlankAt(separator) != separator.size();
-    const Scan scan = ScanNumber(text, ownSeparator ? separator : std::string_view{});
+    const Scan scan = ScanNumber(text, ownSeparator ? separator : std::string_view{}, smallM);
     if (scan.refusal != MilliohmsRefusal::None) {
         return Refused(scan.refusal, scan.letter);
     }
     const ScannedNumber& number = scan.number;
-    const MilliohmsReading plain = ValueOf(number, LayoutOf(number, " g"));
+    MilliohmsReading plain = ValueOf(number, LayoutOf(number, " g"));
+    plain.smallM = number.smallM;
     const bool groupMarkSeen = markSeparator && std::ranges::any_of(number.marks, [&separator](const auto& mark) {
                                    return mark.kind == separator.front();
                                });
@@ -396,6 +408,7 @@ MilliohmsReading ReadNumber(std::string_view text, const LocaleFormat& locale)
     }
     const std::string groupKinds = std::string(" g") + separator.front();
     MilliohmsReading grouped = ValueOf(number, LayoutOf(number, groupKinds));
+    grouped.smallM = number.smallM;
     if (grouped.refusal != MilliohmsRefusal::None) {
         return plain;
     }
@@ -445,7 +458,23 @@ std::string DecimalText(bool negative, std::uint64_t magnitude, int places, std:
 
 }  // namespace
 
-MilliohmsReading ReadMilliohms(std::string_view text, const LocaleFormat& locale)
+std::size_t BlankAt(std::string_view text)
+{
+    // The wide blanks: the no-break space, the narrow no-break space (French)
+    // and the thin space.
+    constexpr std::array<std::string_view, 3> WideBlanks{"\u00A0", "\u202F", "\u2009"};
+    if (!text.empty() && IsBlank(text.front())) {
+        return 1;
+    }
+    for (const std::string_view blank : WideBlanks) {
+        if (text.starts_with(blank)) {
+            return blank.size();
+        }
+    }
+    return 0;
+}
+
+MilliohmsReading ReadMilliohms(std::string_view text, const LocaleFormat& locale, SmallM smallM)
 {
     text = Trim(text);
     if (text.empty()) {
@@ -465,9 +494,10 @@ MilliohmsReading ReadMilliohms(std::string_view text, const LocaleFormat& locale
             break;
         }
     }
-    const std::string number = WithoutUnit(text);
-    MilliohmsReading reading = ReadNumber(Trim(number), locale);
+    const Unitless number = WithoutUnit(text);
+    MilliohmsReading reading = ReadNumber(Trim(number.number), locale, number.milliSpelled ? SmallM::Milli : smallM);
     reading.tolerancePercent = tolerance;
+    reading.smallM = reading.smallM && !number.milliSpelled;
     return reading;
 }
 

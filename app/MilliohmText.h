@@ -1,5 +1,5 @@
 // Resistances as text, in whole milliohms so that every value is exact: the
-// reader of values as people write them ("4700", "4,7k", "4k7", "R47",
+// reader of values as people write them ("4700", "4,7k", "4k7", "R47", "47E",
 // "4.7 kΩ", "1 000 Ω", "10 Ω ±5%"), which says why it refuses a text, and the
 // writer of the colour code finder, whose every text the reader reads back to
 // the same value in any locale.
@@ -8,6 +8,7 @@
 #include "platform/LocaleFormat.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,8 +21,9 @@ enum class MilliohmsRefusal : std::uint8_t {
     None,               // read
     Empty,              // nothing but blanks
     Negative,           // a leading minus sign
-    NotANumber,         // no digit, a character out of place, or digits grouped wrongly ("4 7")
-    NotAMultiplier,     // a letter other than R r k K M G ("1m5")
+    NotANumber,         // no digit, a character out of place, or digits grouped wrongly ("4 7", "abc")
+    NotAMultiplier,     // one letter after the digits that multiplies nothing ("1q5", "4k7x")
+    Exponent,           // a power of ten written with e ("1e4", "4.7E3")
     TwoMultipliers,     // two of those letters
     TwoDecimalMarks,    // two decimal separators, or a separator and a letter inside the digits
     FinerThanMilliohm,  // a value that is not a whole number of milliohms ("1.23456")
@@ -42,20 +44,33 @@ struct MilliohmsReading {
     bool microohmsExact = true;
     // The tolerance written after the value ("±5%", "+/- 0,5 %"), when there is one.
     std::optional<double> tolerancePercent;
+    // The multiplier is a small m ("10m", "4m7", "1 mΩ"), which people write
+    // for milli and for mega alike.
+    bool smallM = false;
 };
 
+// How a small m multiplier is read: as milli (SI), or as mega (M).
+enum class SmallM : std::uint8_t { Milli, Mega };
+
 // Reads a resistance: digits with one decimal mark, which is '.' or ',', or a
-// letter R/r (ohms), k/K, M or G that also multiplies ("4k7", "R47"); a letter
-// may instead follow the number ("4.7k", "470R"), after blanks too. The
+// letter R/r (ohms), m (milli, or mega as `smallM` says), k/K, M or G that
+// also multiplies ("4k7", "R47"); a letter may instead follow the number
+// ("4.7k", "470R"), after blanks too. The
 // locale's thousands separator groups digits by threes ("4,700.5" in English,
 // "4.700,5" in German); blanks (also no-break spaces) group them in any
 // locale. A single mark that could group thousands or be the decimal mark
 // ("1,000" where ',' groups thousands) is refused as Ambiguous with both
 // readings. A unit may end the text: "Ω" (U+03A9 or U+2126), "ohm(s)",
-// "kilohm(s)", "megohm(s)", "gigohm(s)" in any case, or the Symbol-font "W"
-// ("4,7 kW"), whose κ and Μ are read as k and M ("4,7 κΩ"). A tolerance may
-// follow ("±5%", "+/-5 %"). Blanks around the whole text are ignored.
-MilliohmsReading ReadMilliohms(std::string_view text, const LocaleFormat& locale);
+// "milliohm(s)", "kilohm(s)", "megohm(s)", "gigohm(s)" in any case, the E of
+// schematics and parts lists after the number ("47E"), or the Symbol-font
+// "W" ("4,7 kW"), whose κ and Μ are read as k and M ("4,7 κΩ"). A tolerance
+// may follow ("±5%", "+/-5 %"). Blanks around the whole text are ignored.
+MilliohmsReading ReadMilliohms(std::string_view text, const LocaleFormat& locale, SmallM smallM = SmallM::Milli);
+
+// The length of the blank that starts the text: the space, TAB, CR, LF, or
+// the no-break, narrow no-break or thin space that may group digits; 0 when
+// it starts with none.
+std::size_t BlankAt(std::string_view text);
 
 // The value of ReadMilliohms, or nullopt when it refuses the text.
 std::optional<std::int64_t> ParseMilliohms(std::string_view text, const LocaleFormat& locale);

@@ -2,18 +2,50 @@
 
 #include "app/ESeries.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace varolis {
 namespace {
+
+// The series made at each tolerance and how common the tolerance is.
+struct ToleranceUse {
+    BandColour tolerance;
+    std::array<int, 2> series;  // 0: none
+    int commonness;
+};
+constexpr std::array<ToleranceUse, 11> ToleranceUses{{
+    {BandColour::None, {6, 0}, 100},
+    {BandColour::Silver, {12, 0}, 30},
+    {BandColour::Gold, {24, 0}, 100},
+    {BandColour::Red, {48, 24}, 20},
+    {BandColour::Brown, {96, 24}, 100},
+    {BandColour::Green, {192, 24}, 10},
+    {BandColour::Blue, {192, 24}, 5},
+    {BandColour::Violet, {192, 24}, 5},
+    {BandColour::Grey, {192, 24}, 1},
+    {BandColour::Orange, {192, 24}, 1},
+    {BandColour::Yellow, {192, 24}, 1},
+}};
+
+// A usual reading stands out when its tolerance is this many times as common.
+constexpr int FarMoreCommon = 4;
+
+const ToleranceUse* UseOf(BandColour tolerance)
+{
+    const auto found = std::ranges::find(ToleranceUses, tolerance, &ToleranceUse::tolerance);
+    return found == ToleranceUses.end() ? nullptr : &*found;
+}
 
 EndReading Read(std::span<const BandColour> bands)
 {
     EndReading reading;
     reading.code = DecodeBands(bands);
     if (reading.code) {
-        reading.series = SeriesForTolerance(reading.code->tolerancePercent);
-        reading.standard = NearestInSeries(reading.code->milliohms, reading.series).first == reading.code->milliohms;
+        const int bandCount = static_cast<int>(bands.size());
+        reading.tolerance = ToleranceColourOf(reading.code->tolerancePercent, bandCount).value_or(BandColour::None);
+        reading.usual = IsUsualValue(reading.code->milliohms, reading.tolerance);
     }
     return reading;
 }
@@ -32,17 +64,34 @@ LikelyEnd OnlyOne(bool asRead, bool reversed)
     return asRead ? LikelyEnd::AsRead : LikelyEnd::Reversed;
 }
 
+// A reading's weight as a part: the commonness of its tolerance when usual, else 0.
+int Weight(const EndReading& reading)
+{
+    return reading.usual ? Commonness(reading.tolerance) : 0;
+}
+
 }  // namespace
 
-int SeriesForTolerance(double tolerancePercent)
+std::span<const int> SeriesMadeAt(BandColour tolerance)
 {
-    if (tolerancePercent >= 5) {
-        return 24;
+    const ToleranceUse* use = UseOf(tolerance);
+    if (use == nullptr) {
+        return {};
     }
-    if (tolerancePercent >= 2) {
-        return 48;
-    }
-    return tolerancePercent >= 1 ? 96 : 192;
+    return std::span<const int>(use->series).first(use->series[1] == 0 ? 1 : 2);
+}
+
+int Commonness(BandColour tolerance)
+{
+    const ToleranceUse* use = UseOf(tolerance);
+    return use == nullptr ? 0 : use->commonness;
+}
+
+bool IsUsualValue(std::int64_t milliohms, BandColour tolerance)
+{
+    return std::ranges::any_of(SeriesMadeAt(tolerance), [milliohms](int series) {
+        return milliohms > 0 && NearestInSeries(milliohms, series).first == milliohms;
+    });
 }
 
 BothEnds ReadBothEnds(std::span<const BandColour> bands)
@@ -68,9 +117,18 @@ BothEnds ReadBothEnds(std::span<const BandColour> bands)
         ends.reason = LikelyEndReason::OnlyCode;
         return ends;
     }
-    if (asReadCode) {
-        ends.likely = OnlyOne(ends.asRead.standard, ends.reversed.standard);
-        ends.reason = ends.likely == LikelyEnd::Neither ? LikelyEndReason::None : LikelyEndReason::OnlyStandard;
+    if (!asReadCode) {
+        return ends;
+    }
+    const int asRead = Weight(ends.asRead);
+    const int other = Weight(ends.reversed);
+    if (asRead >= FarMoreCommon * other && asRead > 0) {
+        ends.likely = LikelyEnd::AsRead;
+    } else if (other >= FarMoreCommon * asRead && other > 0) {
+        ends.likely = LikelyEnd::Reversed;
+    }
+    if (ends.likely != LikelyEnd::Neither) {
+        ends.reason = asRead == 0 || other == 0 ? LikelyEndReason::OnlyUsual : LikelyEndReason::MoreCommon;
     }
     return ends;
 }

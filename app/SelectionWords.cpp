@@ -42,29 +42,42 @@ QString SelectionWords::ValueInWords(const ResistorBands& bands, const LocaleFor
 {
     const double ohms = OhmsOf(bands);
     const OhmsText value = FormatOhmsParts(ohms, locale);
-    // The number's whole part chooses the plural form ("1,5 kilohm" in French).
     const double inUnit = std::floor(ohms / IntegerPower(1000.0, static_cast<unsigned>(value.unit)));
-    const int count = inUnit < 1e9 ? static_cast<int>(inUnit) : 1000000000;
-    const QString number = QString::fromStdString(value.number);
+    constexpr double Largest = 1e18;
+    return SpokenValue(value.number, value.unit, inUnit < Largest ? static_cast<std::int64_t>(inUnit) : 0,
+                       ColourIn(BandColumn::Tolerance, bands.Tolerance), locale);
+}
+
+QString SelectionWords::SpokenValue(const std::string& number, std::size_t unit, std::int64_t wholePart,
+                                    std::optional<BandColour> tolerance, const LocaleFormat& locale)
+{
+    // The whole part chooses the plural form ("1,5 kilohm" in French).
+    constexpr std::int64_t ManyForms = 1'000'000'000;
+    const int count = wholePart >= 0 && wholePart < ManyForms ? static_cast<int>(wholePart) : ManyForms;
+    const QString text = QString::fromStdString(number);
     QString words;
-    switch (value.unit) {
+    switch (unit) {
     case 0:
         //: The value for a screen reader; %1 is the number, written with the locale's decimal separator.
-        words = tr("%1 ohms", nullptr, count).arg(number);
+        words = tr("%1 ohms", nullptr, count).arg(text);
         break;
     case 1:
         //: The value for a screen reader; %1 is the number, written with the locale's decimal separator.
-        words = tr("%1 kilohms", nullptr, count).arg(number);
+        words = tr("%1 kilohms", nullptr, count).arg(text);
+        break;
+    case 2:
+        //: The value for a screen reader; %1 is the number, written with the locale's decimal separator.
+        words = tr("%1 megohms", nullptr, count).arg(text);
         break;
     default:
         //: The value for a screen reader; %1 is the number, written with the locale's decimal separator.
-        words = tr("%1 megohms", nullptr, count).arg(number);
+        words = tr("%1 gigohms", nullptr, count).arg(text);
         break;
     }
-    const std::optional<BandColour> tolerance = ColourIn(BandColumn::Tolerance, bands.Tolerance);
-    if (const std::optional<double> percent = tolerance ? TolerancePercentOf(*tolerance) : std::nullopt) {
-        //: The tolerance after the spoken value: "4,7 kilohms, plus or minus 5 percent".
-        words = tr("%1, plus or minus %n percent", nullptr, static_cast<int>(*percent)).arg(words);
+    const QString percent = tolerance ? QString::fromStdString(ToleranceText(*tolerance, locale)) : QString();
+    if (!percent.isEmpty()) {
+        //: The tolerance after the spoken value: "4,7 kilohms, plus or minus 5 percent"; %2 is the number of percent.
+        words = tr("%1, plus or minus %2 percent").arg(words, percent.mid(1).chopped(1));
     }
     return words;
 }

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -84,7 +83,7 @@ std::unique_ptr<QWidget> MainWindowFromTheKeyboard()
 std::unique_ptr<QWidget> FinderWithValue()
 {
     auto dialog = std::make_unique<TFormColourCode>();
-    dialog->findChild<QLineEdit*>(QStringLiteral("ValueEdit"))->setText(QStringLiteral("4k8"));
+    dialog->SetValueText(QStringLiteral("4k8"));
     return dialog;
 }
 

@@ -149,14 +149,6 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
             <numerusform>%1 Megaohm</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1, plus or minus %n percent</source>
-        <extracomment>The tolerance after the spoken value: &quot;4,7 kilohms, plus or minus 5 percent&quot;.</extracomment>
-        <translation>
-            <numerusform>%1, plus minus %n Prozent</numerusform>
-            <numerusform>%1, plus minus %n Prozent</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 — %2</source>
         <extracomment>A colour cell&apos;s tool tip: its colour, then what it selects (&quot;Yellow — ×10 k&quot;).</extracomment>
@@ -165,6 +157,19 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
     <message>
         <source>not used here</source>
         <translation>hier nicht verwendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gigohms</source>
+        <extracomment>The value for a screen reader; %1 is the number, written with the locale&apos;s decimal separator.</extracomment>
+        <translation>
+            <numerusform>%1 Gigaohm</numerusform>
+            <numerusform>%1 Gigaohm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 percent</source>
+        <extracomment>The tolerance after the spoken value: &quot;4,7 kilohms, plus or minus 5 percent&quot;; %2 is the number of percent.</extracomment>
+        <translation>%1, plus minus %2 Prozent</translation>
     </message>
 </context>
 <context>
@@ -260,21 +265,8 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
         <translation>Multiplikator</translation>
     </message>
     <message>
-        <source>Type a value, for example 4k7, 4.7 kΩ or 470R.</source>
-        <translation>Geben Sie einen Wert ein, zum Beispiel 4k7, 4,7 kΩ oder 470R.</translation>
-    </message>
-    <message>
         <source>A resistance is never negative.</source>
         <translation>Ein Widerstand ist nie negativ.</translation>
-    </message>
-    <message>
-        <source>This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 kΩ.</source>
-        <translation>Das ist kein Widerstandswert: Schreiben Sie ihn wie 4700, 4,7k, 4k7, R47 oder 4,7 kΩ.</translation>
-    </message>
-    <message>
-        <source>“%1” is no multiplier: use R (ohms), k, M or G.</source>
-        <extracomment>%1 is the letter the user typed</extracomment>
-        <translation>„%1“ ist kein Multiplikator: Verwenden Sie R (Ohm), k, M oder G.</translation>
     </message>
     <message>
         <source>Use one multiplier letter only (R, k, M or G).</source>
@@ -335,25 +327,9 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
         <translation>Das Hauptfenster liest 10 Ω bis 990 MΩ.</translation>
     </message>
     <message>
-        <source>ohms</source>
-        <translation>Ohm</translation>
-    </message>
-    <message>
-        <source>kilohms</source>
-        <translation>Kiloohm</translation>
-    </message>
-    <message>
         <source>megohms</source>
+        <extracomment>a reading of &quot;10m&quot;: the m read as mega</extracomment>
         <translation>Megaohm</translation>
-    </message>
-    <message>
-        <source>gigohms</source>
-        <translation>Gigaohm</translation>
-    </message>
-    <message>
-        <source>%1 %2, plus or minus %3 percent</source>
-        <extracomment>%1 is the number, %2 the unit in words, %3 the tolerance in percent</extracomment>
-        <translation>%1 %2, plus minus %3 Prozent</translation>
     </message>
     <message>
         <source>SMD 3-digit code</source>
@@ -376,22 +352,12 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
         <translation>Von der anderen Seite gelesen ergeben diese Farben keinen Code: Keiner beginnt mit Gold oder Silber.</translation>
     </message>
     <message>
-        <source>From the other end: %1, no E%2 value; %3 is one, so this end is likely.</source>
-        <extracomment>%1 the value read from the other end, %2 the series, %3 the value as read</extracomment>
-        <translation>Von der anderen Seite: %1, kein Wert der E%2-Reihe; %3 ist einer, also ist diese Seite wahrscheinlich die erste.</translation>
-    </message>
-    <message>
         <source>From the other end these colours are no code.</source>
         <translation>Von der anderen Seite gelesen ergeben diese Farben keinen Code.</translation>
     </message>
     <message>
         <source>No code starts with gold or silver: from the other end these colours are %1.</source>
         <translation>Kein Code beginnt mit Gold oder Silber: Von der anderen Seite ergeben diese Farben %1.</translation>
-    </message>
-    <message>
-        <source>Read from the wrong end? From the other end: %1, an E%2 value; %3 is none.</source>
-        <extracomment>%1 the value read from the other end, %2 the series, %3 the value as read</extracomment>
-        <translation>Von der falschen Seite gelesen? Von der anderen Seite: %1, ein Wert der E%2-Reihe; %3 ist keiner.</translation>
     </message>
     <message>
         <source>These colours are no code this way; from the other end they are %1.</source>
@@ -459,7 +425,7 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
     </message>
     <message>
         <source>C&amp;oefficient:</source>
-        <translation>Temperatur&amp;koeffizient:</translation>
+        <translation>&amp;Koeffizient:</translation>
     </message>
     <message>
         <source>Markings:</source>
@@ -482,10 +448,6 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
     <message>
         <source>%1 %2, copy</source>
         <translation>%1 %2, kopieren</translation>
-    </message>
-    <message>
-        <source>Choose a colour for each band.</source>
-        <translation>Wählen Sie für jeden Ring eine Farbe.</translation>
     </message>
     <message>
         <source>black: the single band of a zero-ohm link</source>
@@ -531,6 +493,87 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
     <message>
         <source>Sets the main window&apos;s four bands to this value.</source>
         <translation>Stellt die vier Ringe des Hauptfensters auf diesen Wert.</translation>
+    </message>
+    <message>
+        <source>milliohms</source>
+        <extracomment>a reading of &quot;10m&quot;: the m read as milli</extracomment>
+        <translation>Milliohm</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>“%1” is no multiplier: use R or E (ohms), m, k, M or G.</source>
+        <extracomment>%1 is the letter the user typed</extracomment>
+        <translation>„%1“ ist kein Multiplikator: Verwenden Sie R oder E (Ohm), m, k, M oder G.</translation>
+    </message>
+    <message>
+        <source>Write the value without a power of ten (4700, not 4.7e3); for ohms write R (4R7) or E after the number (47E).</source>
+        <translation>Schreiben Sie den Wert ohne Zehnerpotenz (4700, nicht 4,7e3); für Ohm schreiben Sie R (4R7) oder E nach der Zahl (47E).</translation>
+    </message>
+    <message>
+        <source>This is not a resistance or a colour code: write it like 4700, 4k7, 4.7 kΩ, 472 or yellow violet red gold.</source>
+        <translation>Das ist weder ein Widerstand noch ein Farbcode: Schreiben Sie ihn etwa als 4700, 4k7, 4,7 kΩ, 472 oder gelb violett rot gold.</translation>
+    </message>
+    <message>
+        <source>3 bands carry no tolerance band: the %1 typed needs 4 bands or more.</source>
+        <extracomment>%1 is the tolerance typed with the value, such as ±5%</extracomment>
+        <translation>3 Ringe tragen keinen Toleranzring: Die eingegebenen %1 brauchen 4 Ringe oder mehr.</translation>
+    </message>
+    <message>
+        <source>The %1 typed is the tolerance of 3 bands, which carry no tolerance band.</source>
+        <translation>Die eingegebenen %1 sind die Toleranz von 3 Ringen, die keinen Toleranzring tragen.</translation>
+    </message>
+    <message>
+        <source>No tolerance band is %1: the code shows %2.</source>
+        <extracomment>%1 is the tolerance typed with the value, %2 the one the code shows</extracomment>
+        <translation>Kein Toleranzring steht für %1: Der Code zeigt %2.</translation>
+    </message>
+    <message>
+        <source>Type a value, a marking or colours, for example 4k7, 472 or yellow violet red gold.</source>
+        <translation>Geben Sie einen Wert, einen Aufdruck oder Farben ein, etwa 4k7, 472 oder gelb violett rot gold.</translation>
+    </message>
+    <message>
+        <source>“%1” is no colour of the code.</source>
+        <extracomment>%1 is a word of the text that is no colour name</extracomment>
+        <translation>„%1“ ist keine Farbe des Codes.</translation>
+    </message>
+    <message>
+        <source>A colour code has 3 to 6 bands, or one black band for a zero-ohm link.</source>
+        <translation>Ein Farbcode hat 3 bis 6 Ringe, oder einen schwarzen Ring bei einer Null-Ohm-Brücke.</translation>
+    </message>
+    <message>
+        <source>These colours are no code, from either end.</source>
+        <translation>Diese Farben ergeben keinen Code, von keiner Seite.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a value not made at that tolerance; this end is likely.</source>
+        <extracomment>%1 the value read from the other end</extracomment>
+        <translation>Von der anderen Seite: %1, ein Wert, der mit dieser Toleranz nicht gefertigt wird; diese Seite ist wahrscheinlich.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a far rarer tolerance; this end is likely.</source>
+        <extracomment>%1 the value read from the other end</extracomment>
+        <translation>Von der anderen Seite: %1, eine weit seltenere Toleranz; diese Seite ist wahrscheinlich.</translation>
+    </message>
+    <message>
+        <source>Read from the wrong end? From the other end: %1, a usual part; %2 is not made at that tolerance.</source>
+        <extracomment>%1 the value read from the other end, %2 the value as read</extracomment>
+        <translation>Von der falschen Seite gelesen? Von der anderen Seite: %1, ein übliches Bauteil; %2 wird mit dieser Toleranz nicht gefertigt.</translation>
+    </message>
+    <message>
+        <source>Read from the wrong end? From the other end: %1, a far more common part than %2.</source>
+        <extracomment>%1 the value read from the other end, %2 the value as read</extracomment>
+        <translation>Von der falschen Seite gelesen? Von der anderen Seite: %1, ein weit häufigeres Bauteil als %2.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a usual part too; either end may be the first.</source>
+        <translation>Von der anderen Seite: %1, ebenfalls ein übliches Bauteil; jede Seite kann die erste sein.</translation>
+    </message>
+    <message>
+        <source>Correct the value first.</source>
+        <translation>Berichtigen Sie zuerst den Wert.</translation>
     </message>
 </context>
 <context>

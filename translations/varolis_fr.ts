@@ -150,14 +150,6 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
             <numerusform>%1 mégohms</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1, plus or minus %n percent</source>
-        <extracomment>The tolerance after the spoken value: &quot;4,7 kilohms, plus or minus 5 percent&quot;.</extracomment>
-        <translation>
-            <numerusform>%1, plus ou moins %n pour cent</numerusform>
-            <numerusform>%1, plus ou moins %n pour cent</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 — %2</source>
         <extracomment>A colour cell&apos;s tool tip: its colour, then what it selects (&quot;Yellow — ×10 k&quot;).</extracomment>
@@ -166,6 +158,19 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
     <message>
         <source>not used here</source>
         <translation>non utilisé ici</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 gigohms</source>
+        <extracomment>The value for a screen reader; %1 is the number, written with the locale&apos;s decimal separator.</extracomment>
+        <translation>
+            <numerusform>%1 gigohm</numerusform>
+            <numerusform>%1 gigohms</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, plus or minus %2 percent</source>
+        <extracomment>The tolerance after the spoken value: &quot;4,7 kilohms, plus or minus 5 percent&quot;; %2 is the number of percent.</extracomment>
+        <translation>%1, plus ou moins %2 pour cent</translation>
     </message>
 </context>
 <context>
@@ -261,21 +266,8 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
         <translation>Multiplicateur</translation>
     </message>
     <message>
-        <source>Type a value, for example 4k7, 4.7 kΩ or 470R.</source>
-        <translation>Tapez une valeur, par exemple 4k7, 4,7 kΩ ou 470R.</translation>
-    </message>
-    <message>
         <source>A resistance is never negative.</source>
         <translation>Une résistance n&apos;est jamais négative.</translation>
-    </message>
-    <message>
-        <source>This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 kΩ.</source>
-        <translation>Ce n&apos;est pas une résistance : écrivez-la comme 4700, 4,7k, 4k7, R47 ou 4,7 kΩ.</translation>
-    </message>
-    <message>
-        <source>“%1” is no multiplier: use R (ohms), k, M or G.</source>
-        <extracomment>%1 is the letter the user typed</extracomment>
-        <translation>« %1 » n&apos;est pas un multiplicateur : utilisez R (ohms), k, M ou G.</translation>
     </message>
     <message>
         <source>Use one multiplier letter only (R, k, M or G).</source>
@@ -336,25 +328,9 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
         <translation>La fenêtre principale lit de 10 Ω à 990 MΩ.</translation>
     </message>
     <message>
-        <source>ohms</source>
-        <translation>ohms</translation>
-    </message>
-    <message>
-        <source>kilohms</source>
-        <translation>kilohms</translation>
-    </message>
-    <message>
         <source>megohms</source>
+        <extracomment>a reading of &quot;10m&quot;: the m read as mega</extracomment>
         <translation>mégohms</translation>
-    </message>
-    <message>
-        <source>gigohms</source>
-        <translation>gigohms</translation>
-    </message>
-    <message>
-        <source>%1 %2, plus or minus %3 percent</source>
-        <extracomment>%1 is the number, %2 the unit in words, %3 the tolerance in percent</extracomment>
-        <translation>%1 %2, plus ou moins %3 pour cent</translation>
     </message>
     <message>
         <source>SMD 3-digit code</source>
@@ -377,22 +353,12 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
         <translation>Lues depuis l&apos;autre extrémité, ces couleurs ne forment aucun code : aucun ne commence par or ou argent.</translation>
     </message>
     <message>
-        <source>From the other end: %1, no E%2 value; %3 is one, so this end is likely.</source>
-        <extracomment>%1 the value read from the other end, %2 the series, %3 the value as read</extracomment>
-        <translation>Depuis l&apos;autre extrémité : %1, qui n&apos;est pas une valeur E%2 ; %3 en est une, ce sens est donc le plus probable.</translation>
-    </message>
-    <message>
         <source>From the other end these colours are no code.</source>
         <translation>Lues depuis l&apos;autre extrémité, ces couleurs ne forment aucun code.</translation>
     </message>
     <message>
         <source>No code starts with gold or silver: from the other end these colours are %1.</source>
         <translation>Aucun code ne commence par or ou argent : depuis l&apos;autre extrémité, ces couleurs donnent %1.</translation>
-    </message>
-    <message>
-        <source>Read from the wrong end? From the other end: %1, an E%2 value; %3 is none.</source>
-        <extracomment>%1 the value read from the other end, %2 the series, %3 the value as read</extracomment>
-        <translation>Lu dans le mauvais sens ? Depuis l&apos;autre extrémité : %1, une valeur E%2 ; %3 n&apos;en est pas une.</translation>
     </message>
     <message>
         <source>These colours are no code this way; from the other end they are %1.</source>
@@ -485,10 +451,6 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
         <translation>%1 %2, copier</translation>
     </message>
     <message>
-        <source>Choose a colour for each band.</source>
-        <translation>Choisissez une couleur pour chaque anneau.</translation>
-    </message>
-    <message>
         <source>black: the single band of a zero-ohm link</source>
         <translation>noir : l&apos;anneau unique d&apos;un strap de zéro ohm</translation>
     </message>
@@ -532,6 +494,87 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
     <message>
         <source>Sets the main window&apos;s four bands to this value.</source>
         <translation>Règle les quatre anneaux de la fenêtre principale sur cette valeur.</translation>
+    </message>
+    <message>
+        <source>milliohms</source>
+        <extracomment>a reading of &quot;10m&quot;: the m read as milli</extracomment>
+        <translation>milliohms</translation>
+    </message>
+    <message>
+        <source>colours</source>
+        <translation>couleurs</translation>
+    </message>
+    <message>
+        <source>“%1” is no multiplier: use R or E (ohms), m, k, M or G.</source>
+        <extracomment>%1 is the letter the user typed</extracomment>
+        <translation>« %1 » n&apos;est pas un multiplicateur : utilisez R ou E (ohms), m, k, M ou G.</translation>
+    </message>
+    <message>
+        <source>Write the value without a power of ten (4700, not 4.7e3); for ohms write R (4R7) or E after the number (47E).</source>
+        <translation>Écrivez la valeur sans puissance de dix (4700, pas 4,7e3) ; pour les ohms, écrivez R (4R7) ou E après le nombre (47E).</translation>
+    </message>
+    <message>
+        <source>This is not a resistance or a colour code: write it like 4700, 4k7, 4.7 kΩ, 472 or yellow violet red gold.</source>
+        <translation>Ce n&apos;est ni une résistance ni un code de couleurs : écrivez-la comme 4700, 4k7, 4,7 kΩ, 472 ou jaune violet rouge or.</translation>
+    </message>
+    <message>
+        <source>3 bands carry no tolerance band: the %1 typed needs 4 bands or more.</source>
+        <extracomment>%1 is the tolerance typed with the value, such as ±5%</extracomment>
+        <translation>3 anneaux ne portent pas d&apos;anneau de tolérance : les %1 tapés demandent 4 anneaux ou plus.</translation>
+    </message>
+    <message>
+        <source>The %1 typed is the tolerance of 3 bands, which carry no tolerance band.</source>
+        <translation>Les %1 tapés sont la tolérance de 3 anneaux, qui ne portent pas d&apos;anneau de tolérance.</translation>
+    </message>
+    <message>
+        <source>No tolerance band is %1: the code shows %2.</source>
+        <extracomment>%1 is the tolerance typed with the value, %2 the one the code shows</extracomment>
+        <translation>Aucun anneau de tolérance ne vaut %1 : le code montre %2.</translation>
+    </message>
+    <message>
+        <source>Type a value, a marking or colours, for example 4k7, 472 or yellow violet red gold.</source>
+        <translation>Tapez une valeur, un marquage ou des couleurs, par exemple 4k7, 472 ou jaune violet rouge or.</translation>
+    </message>
+    <message>
+        <source>“%1” is no colour of the code.</source>
+        <extracomment>%1 is a word of the text that is no colour name</extracomment>
+        <translation>« %1 » n&apos;est pas une couleur du code.</translation>
+    </message>
+    <message>
+        <source>A colour code has 3 to 6 bands, or one black band for a zero-ohm link.</source>
+        <translation>Un code de couleurs a 3 à 6 anneaux, ou un anneau noir pour un strap de zéro ohm.</translation>
+    </message>
+    <message>
+        <source>These colours are no code, from either end.</source>
+        <translation>Ces couleurs ne forment aucun code, d&apos;un côté comme de l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a value not made at that tolerance; this end is likely.</source>
+        <extracomment>%1 the value read from the other end</extracomment>
+        <translation>Depuis l&apos;autre extrémité : %1, une valeur qu&apos;on ne fabrique pas à cette tolérance ; ce sens est le plus probable.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a far rarer tolerance; this end is likely.</source>
+        <extracomment>%1 the value read from the other end</extracomment>
+        <translation>Depuis l&apos;autre extrémité : %1, une tolérance bien plus rare ; ce sens est le plus probable.</translation>
+    </message>
+    <message>
+        <source>Read from the wrong end? From the other end: %1, a usual part; %2 is not made at that tolerance.</source>
+        <extracomment>%1 the value read from the other end, %2 the value as read</extracomment>
+        <translation>Lu dans le mauvais sens ? Depuis l&apos;autre extrémité : %1, un composant courant ; %2 ne se fabrique pas à cette tolérance.</translation>
+    </message>
+    <message>
+        <source>Read from the wrong end? From the other end: %1, a far more common part than %2.</source>
+        <extracomment>%1 the value read from the other end, %2 the value as read</extracomment>
+        <translation>Lu dans le mauvais sens ? Depuis l&apos;autre extrémité : %1, un composant bien plus courant que %2.</translation>
+    </message>
+    <message>
+        <source>From the other end: %1, a usual part too; either end may be the first.</source>
+        <translation>Depuis l&apos;autre extrémité : %1, un composant courant lui aussi ; l&apos;une ou l&apos;autre extrémité peut être la première.</translation>
+    </message>
+    <message>
+        <source>Correct the value first.</source>
+        <translation>Corrigez d&apos;abord la valeur.</translation>
     </message>
 </context>
 <context>

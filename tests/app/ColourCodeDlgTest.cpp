@@ -1,21 +1,30 @@
 // The colour code finder, offscreen, driven by real keys and clicks: what it
-// shows as the user types, its choices per band count, the nearest standard
-// values, its refusals, and when it offers the main window which bands.
+// shows as the user types or pastes, its choices per band count, the nearest
+// standard values, its refusals, and when it offers the main window which
+// bands. Its texts keep values whole with no-break spaces; most rows compare
+// them as plain spaces (Plain), and one test looks at the spaces themselves.
 
 #include "app/ColourCodeDlg.h"
+#include "app/Accessibility.h"
+#include "app/FinderWords.h"
+#include "app/Translations.h"
 #include "platform/ColourValue.h"
 #include "platform/Panel.h"
 #include "tests/support/Locales.h"
 #include "tests/support/QtText.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -35,8 +44,17 @@ std::string Str(const QString& text)
     return text.toStdString();
 }
 
+// The text with its no-break spaces as plain ones.
+std::string Plain(const QString& text)
+{
+    return Str(QString(text).replace(QChar(0x00A0), QLatin1Char(' ')));
+}
+
 class ColourCodeDlgTest : public ::testing::Test {
 protected:
+    // As the application's set-up does, before the first window.
+    static void SetUpTestSuite() { InstallAccessibleInterfaces(); }
+
     ColourCodeDlgTest() : dialog(CommaDecimal())
     {
         dialog.OnShowInMainWindow = [this](const ResistorBands& bands) { shown.push_back(bands); };
@@ -53,8 +71,8 @@ protected:
 
     QLineEdit* Edit() { return Find<QLineEdit>("ValueEdit"); }
     QComboBox* Box(const char* name) { return Find<QComboBox>(name); }
-    std::string LabelText(const char* name) { return Str(Find<QLabel>(name)->text()); }
-    std::string ButtonText(const char* name) { return Str(Find<QPushButton>(name)->text()); }
+    std::string LabelText(const char* name) { return Plain(Find<QLabel>(name)->text()); }
+    std::string ButtonText(const char* name) { return Plain(Find<QPushButton>(name)->text()); }
     QPushButton* Button(const char* name) { return Find<QPushButton>(name); }
 
     // Replaces the value field's text by typing, as a user would; keys beyond
@@ -196,18 +214,20 @@ TEST_F(ColourCodeDlgTest, TolerancesFollowTheBandCountAndCoefficientsSixBands)
     EXPECT_EQ(DrawnBands().size(), 6u);
 
     // Back to 3 bands: the only tolerance is ±20 %. Straight on to 5 (its key
-    // jumps there), brown, which 5 and 6 bands take when none was chosen.
+    // jumps there): the tolerance chosen before comes back.
     Choose("BandCountBox", "3 bands");
     EXPECT_EQ(LabelText("ColoursLabel"), "red, red, brown");
     EXPECT_FALSE(Box("CoefficientBox")->isEnabled());
     QTest::keyClick(Box("BandCountBox"), Qt::Key_5);
     EXPECT_EQ(Current("BandCountBox"), "5 bands");
-    EXPECT_EQ(Current("ToleranceBox"), "brown \u00B11%");
-    EXPECT_EQ(LabelText("ColoursLabel"), "red, red, black, black, brown");
+    EXPECT_EQ(Current("ToleranceBox"), "violet \u00B10,1%");
+    EXPECT_EQ(LabelText("ColoursLabel"), "red, red, black, black, violet");
 }
 
 TEST_F(ColourCodeDlgTest, SaysWhyItRefusesAValueOrACode)
 {
+    const char* const NotAValue = "This is not a resistance or a colour code: write it like 4700, 4k7, 4.7 k\u03A9, "
+                                  "472 or yellow violet red gold.";
     struct Row {
         const char* typed;
         const char* bands;
@@ -215,14 +235,22 @@ TEST_F(ColourCodeDlgTest, SaysWhyItRefusesAValueOrACode)
         const char* colours;  // in ColoursLabel
     };
     const Row rows[] = {
-        {"1q5", "4 bands", "\u201Cq\u201D is no multiplier: use R (ohms), k, M or G.", ""},
+        {"1q5", "4 bands", "\u201Cq\u201D is no multiplier: use R or E (ohms), m, k, M or G.", ""},
         {"-4k7", "4 bands", "A resistance is never negative.", ""},
         {"4k7R", "4 bands", "Use one multiplier letter only (R, k, M or G).", ""},
         {"4.7k7", "4 bands", "Use one decimal mark only: 4.7k or 4k7, not both.", ""},
-        {"0.0001", "4 bands", "0,0001 \u03A9 is finer than a milliohm: no colour code gives it.", ""},
+        {"1e400", "4 bands",
+         "Write the value without a power of ten (4700, not 4.7e3); for ohms write R (4R7) or E after the number "
+         "(47E).",
+         ""},
+        {"0.0001", "4 bands", "", "0,0001 \u03A9 is finer than a milliohm: no colour code gives it."},
         {"9999999999999.0001", "4 bands", "Values go to the milliohm (0.001 \u03A9) and no finer.", ""},
-        {"4 7", "4 bands", "This is not a resistance: write it like 4700, 4.7k, 4k7, R47 or 4.7 k\u03A9.", ""},
+        {"4 7", "4 bands", NotAValue, ""},
+        {"abc", "4 bands", NotAValue, ""},
         {"99999999999G", "4 bands", "This value is too large.", ""},
+        {"yellow violet purpel gold", "4 bands", "\u201Cpurpel\u201D is no colour of the code.", ""},
+        {"red red", "4 bands", "A colour code has 3 to 6 bands, or one black band for a zero-ohm link.", ""},
+        {"gold red gold", "4 bands", "These colours are no code, from either end.", ""},
         {"4k75", "4 bands", "",
          "4,75 k\u03A9 has more significant digits than a 4-band code carries. Choose 5 or 6 bands."},
         {"4k753", "5 bands", "", "4,753 k\u03A9 has more significant digits than a 5-band code carries."},
@@ -237,12 +265,13 @@ TEST_F(ColourCodeDlgTest, SaysWhyItRefusesAValueOrACode)
         Choose("BandCountBox", row.bands);
         Type(row.typed);
         EXPECT_EQ(LabelText("ValueErrorLabel"), row.error);
-        EXPECT_EQ(Str(Edit()->accessibleDescription()), row.error);  // a screen reader hears it with the field
+        EXPECT_EQ(Plain(Edit()->accessibleDescription()), row.error);  // a screen reader hears it with the field
         EXPECT_EQ(LabelText("ColoursLabel"), row.colours);
         EXPECT_TRUE(DrawnBands().empty());
     }
     Type("");
-    EXPECT_EQ(LabelText("ValueErrorLabel"), "Type a value, for example 4k7, 4.7 k\u03A9 or 470R.");
+    EXPECT_EQ(LabelText("ValueErrorLabel"),
+              "Type a value, a marking or colours, for example 4k7, 472 or yellow violet red gold.");
     EXPECT_TRUE(LabelText("ValueLabel").empty());
     EXPECT_TRUE(LabelText("SeriesLabel").empty());
 }
@@ -262,15 +291,16 @@ TEST_F(ColourCodeDlgTest, ReadsTheValueFromTheColoursChosen)
                                         "blue", "violet", "grey", "white"}));
 
     Choose("Band1Box", "yellow");
-    EXPECT_EQ(LabelText("ColoursLabel"), "Choose a colour for each band.");
+    EXPECT_EQ(Current("Band1Box"), "yellow");
     EXPECT_TRUE(Edit()->text().isEmpty());
+    EXPECT_TRUE(DrawnBands().empty());
     Choose("Band2Box", "violet");
     Choose("MultiplierBox", "red");
     EXPECT_EQ(Str(Edit()->text()), "4,7 k\u03A9");
     EXPECT_EQ(LabelText("ColoursLabel"), "yellow, violet, red, gold");
     EXPECT_EQ(LabelText("ValueLabel"), "4,7 k\u03A9 \u00B15%");
 
-    // Five bands carry a third digit.
+    // Five bands carry a third digit; the tolerance chosen stays.
     Choose("BandCountBox", "5 bands");
     EXPECT_TRUE(Box("Band3Box")->isVisible());
     EXPECT_EQ(Current("Band3Box"), "black");
@@ -351,7 +381,8 @@ TEST_F(ColourCodeDlgTest, OffersTheMainWindowOnlyWhatItCanShow)
         {"0", "gold \u00B15%", std::nullopt, "The main window reads 10 \u03A9 to 990 M\u03A9."},
         {"4k7", "brown \u00B11%", std::nullopt,
          "The main window's tolerances are gold (\u00B15%) and silver (\u00B110%)."},
-        {"4k7x", "gold \u00B15%", std::nullopt, "Type a value first."},
+        {"4k7x", "gold \u00B15%", std::nullopt, "Correct the value first."},
+        {"", "gold \u00B15%", std::nullopt, "Type a value first."},
     };
     QPushButton* show = Button("ShowInMainWindowButton");
     for (const Row& row : rows) {
@@ -360,7 +391,7 @@ TEST_F(ColourCodeDlgTest, OffersTheMainWindowOnlyWhatItCanShow)
         Type(row.typed);
         EXPECT_EQ(show->isEnabled(), row.bands.has_value());
         if (!row.bands) {
-            EXPECT_EQ(Str(show->toolTip()), row.why);
+            EXPECT_EQ(Plain(show->toolTip()), row.why);
             EXPECT_EQ(LabelText("MainWindowLabel"), row.why);
         }
         shown.clear();
@@ -429,8 +460,8 @@ TEST_F(ColourCodeDlgTest, AnswersAtTheEdges)
         std::vector<std::string> offered;  // E24 below, E24 above, E96 below, E96 above
     };
     const Row rows[] = {
-        // A zero-ohm link: one black band.
-        {"0R", "", "0,0 \u03A9 \u00B15%", "", "black: the single band of a zero-ohm link", "In no E-series.", {}},
+        // A zero-ohm link: one black band, and no tolerance.
+        {"0R", "", "0,0 \u03A9", "", "black: the single band of a zero-ohm link", "In no E-series.", {}},
         // Below the milliohm lie the true neighbours, written as finely as they are.
         {"0,009",
          "",
@@ -441,10 +472,10 @@ TEST_F(ColourCodeDlgTest, AnswersAtTheEdges)
          {"E24: 0,0082 \u03A9", "E24: 0,0091 \u03A9", "E96: 0,00887 \u03A9", "E96: 0,00909 \u03A9"}},
         // Finer than a milliohm: no code, but its standard neighbours.
         {"1,23456",
+         "",
+         "1,23456 \u03A9",
+         "",
          "1,23456 \u03A9 is finer than a milliohm: no colour code gives it.",
-         "",
-         "",
-         "",
          "In no E-series. Nearest E24 and E96 values:",
          {"E24: 1,2 \u03A9", "E24: 1,3 \u03A9", "E96: 1,21 \u03A9", "E96: 1,24 \u03A9"}},
         {"4.7 Kilohm",
@@ -485,7 +516,6 @@ TEST_F(ColourCodeDlgTest, AnswersAtTheEdges)
         Type(row.typed);
         EXPECT_EQ(LabelText("ValueErrorLabel"), row.error);
         EXPECT_EQ(Find<QLabel>("ValueErrorLabel")->isVisible(), *row.error != '\0');
-        EXPECT_EQ(Find<QLabel>("ColoursLabel")->isVisible(), *row.error == '\0');
         EXPECT_EQ(LabelText("ValueLabel"), row.value);
         EXPECT_EQ(LabelText("RangeLabel"), row.range);
         EXPECT_EQ(LabelText("ColoursLabel"), row.colours);
@@ -564,14 +594,28 @@ TEST_F(ColourCodeDlgTest, AScreenReaderHearsEachListsBandAndTheValueInWords)
         {"CoefficientBox", "Coefficient"},
     };
     for (const auto& list : lists) {
-        EXPECT_EQ(Str(Box(list.name)->accessibleName()), list.spoken);
+        SCOPED_TRACE(list.name);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Box(list.name));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->role(), QAccessible::ComboBox);
+        EXPECT_EQ(Str(box->text(QAccessible::Name)), list.spoken);  // not its current item
+        EXPECT_EQ(Str(box->text(QAccessible::Value)), Str(Box(list.name)->currentText()));
+        ASSERT_EQ(box->childCount(), 1);
+        EXPECT_EQ(box->indexOfChild(box->child(0)), 0);
     }
+    QAccessibleInterface* tolerance = QAccessible::queryAccessibleInterface(Box("ToleranceBox"));
+    EXPECT_EQ(Str(tolerance->text(QAccessible::Value)), "gold \u00B15%");
+    tolerance->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(Box("ToleranceBox")->view()->isVisible());
+    EXPECT_TRUE(tolerance->state().expanded);
+    tolerance->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(Box("ToleranceBox")->view()->isVisible());
     Type("4k7");
     EXPECT_EQ(Str(Find<QLabel>("ValueLabel")->accessibleName()), "4,7 kilohms, plus or minus 5 percent");
     Choose("ToleranceBox", "orange \u00B10,05%");
     EXPECT_EQ(Str(Find<QLabel>("ValueLabel")->accessibleName()), "4,7 kilohms, plus or minus 0,05 percent");
     Type("4k7x");
-    EXPECT_EQ(Str(Edit()->accessibleDescription()), "\u201Cx\u201D is no multiplier: use R (ohms), k, M or G.");
+    EXPECT_EQ(Str(Edit()->accessibleDescription()), "\u201Cx\u201D is no multiplier: use R or E (ohms), m, k, M or G.");
 }
 
 TEST_F(ColourCodeDlgTest, EnterWritesTheValueAndTheReasonIsWrittenWhenTheMainWindowCannotShowIt)
@@ -617,14 +661,19 @@ TEST_F(ColourCodeDlgTest, ReadsPrintedMarkingsAndOffersEveryReading)
     };
     const Row rows[] = {
         {"472", "4,7 k\u03A9 \u00B15%", {"&1 4,7 k\u03A9 (SMD 3-digit code)", "&2 472 \u03A9 (value)"}},
+        {"4700", "4,7 k\u03A9 \u00B15%", {"&1 4,7 k\u03A9 (value)", "&2 470 \u03A9 (SMD 4-digit code)"}},
+        {"10m", "0,01 \u03A9 \u00B15%", {"&1 0,01 \u03A9 (milliohms)", "&2 10 M\u03A9 (megohms)"}},
+        {"1m5", "0,0015 \u03A9", {"&1 0,0015 \u03A9 (milliohms)", "&2 1,5 M\u03A9 (megohms)"}},
+        {"47E", "47 \u03A9 \u00B15%", {"&1 47 \u03A9 (value)", "&2 3,01 M\u03A9 (EIA-96 code)"}},
+        {"yellow violet red gold", "4,7 k\u03A9 \u00B15%", {}},
         {"4701", "4,7 k\u03A9 \u00B15%", {"&1 4,7 k\u03A9 (SMD 4-digit code)", "&2 4,701 k\u03A9 (value)"}},
         {"01C", "10 k\u03A9 \u00B15%", {}},
         {"68X", "49,9 \u03A9 \u00B15%", {}},
         {"4R7", "4,7 \u03A9 \u00B15%", {}},
         {"R47", "0,47 \u03A9 \u00B15%", {}},
         {"4K7J", "4,7 k\u03A9 \u00B15%", {}},
-        {"000", "0,0 \u03A9 \u00B15%", {}},
-        {"102", "1,0 k\u03A9 \u00B15%", {"&1 1,0 k\u03A9 (SMD 3-digit code)", "&2 102 \u03A9 (value)"}},
+        {"000", "0,0 \u03A9", {}},  // a zero-ohm link has no tolerance
+        {"102", "102 \u03A9 \u00B15%", {"&1 102 \u03A9 (value)", "&2 1,0 k\u03A9 (SMD 3-digit code)"}},
         {"4k7", "4,7 k\u03A9 \u00B15%", {}},
     };
     for (const Row& row : rows) {
@@ -636,7 +685,7 @@ TEST_F(ColourCodeDlgTest, ReadsPrintedMarkingsAndOffersEveryReading)
         for (const char* name : {"Reading1Button", "Reading2Button", "Reading3Button"}) {
             const auto* button = Find<QRadioButton>(name);
             if (button->isVisible()) {
-                readings.push_back(Str(button->text()));
+                readings.push_back(Plain(button->text()));
             }
         }
         EXPECT_EQ(readings, row.readings);
@@ -649,10 +698,11 @@ TEST_F(ColourCodeDlgTest, ReadsPrintedMarkingsAndOffersEveryReading)
     // One click, or one key, picks the other reading.
     Type("102");
     EXPECT_TRUE(Find<QRadioButton>("Reading1Button")->isChecked());
-    QTest::mouseClick(Find<QRadioButton>("Reading2Button"), Qt::LeftButton);
-    EXPECT_EQ(LabelText("ValueLabel"), "102 \u03A9 \u00B11%");
     EXPECT_EQ(LabelText("ColoursLabel"), "102 \u03A9 has more significant digits than a 4-band code carries. Choose 5 "
                                          "or 6 bands.");
+    QTest::mouseClick(Find<QRadioButton>("Reading2Button"), Qt::LeftButton);
+    EXPECT_EQ(LabelText("ValueLabel"), "1,0 k\u03A9 \u00B11%");
+    EXPECT_EQ(LabelText("ColoursLabel"), "brown, black, red, brown");
     EXPECT_EQ(Str(Edit()->text()), "102");  // the text stays as typed
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -660,7 +710,7 @@ TEST_F(ColourCodeDlgTest, ReadsPrintedMarkingsAndOffersEveryReading)
     EXPECT_EQ(Str(Edit()->text()), "102");
     // The mnemonic presses the button as a click does, released a moment later.
     EXPECT_TRUE(QTest::qWaitFor([this] { return Find<QRadioButton>("Reading1Button")->isChecked(); }));
-    EXPECT_EQ(LabelText("ValueLabel"), "1,0 k\u03A9 \u00B11%");
+    EXPECT_EQ(LabelText("ValueLabel"), "102 \u03A9 \u00B11%");
 }
 
 TEST_F(ColourCodeDlgTest, ListsTheValuesMarkingsToCopy)
@@ -668,7 +718,7 @@ TEST_F(ColourCodeDlgTest, ListsTheValuesMarkingsToCopy)
     Type("10k");
     const char* const buttons[] = {"ThreeDigitMarkingButton", "FourDigitMarkingButton", "Eia96MarkingButton",
                                    "LetterMarkingButton"};
-    const char* const markings[] = {"103", "1002", "01C", "10K"};
+    const char* const markings[] = {"103", "1002", "01C", "10KJ"};  // the letter code carries the tolerance
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
         const auto* button = Find<QToolButton>(buttons[i]);
         EXPECT_TRUE(button->isVisible()) << buttons[i];
@@ -679,7 +729,7 @@ TEST_F(ColourCodeDlgTest, ListsTheValuesMarkingsToCopy)
     EXPECT_EQ(Str(QGuiApplication::clipboard()->text()), "1002");
     Find<QToolButton>("LetterMarkingButton")->setFocus();
     QTest::keyClick(Find<QToolButton>("LetterMarkingButton"), Qt::Key_Space);
-    EXPECT_EQ(Str(QGuiApplication::clipboard()->text()), "10K");
+    EXPECT_EQ(Str(QGuiApplication::clipboard()->text()), "10KJ");
 
     // A value that no marking prints exactly has none to copy.
     Type("4k7531");
@@ -690,25 +740,31 @@ TEST_F(ColourCodeDlgTest, ListsTheValuesMarkingsToCopy)
 
 TEST_F(ColourCodeDlgTest, SaysWhichEndOfTheBandsIsLikelyTheFirst)
 {
-    // 10 kΩ ±1% on 5 bands is brown-black-black-red-brown; from the other end
-    // brown-red-black-black-brown, 120 Ω ±1%, which is no E96 value.
+    // 220 Ω ±1 % on 5 bands is red-red-black-black-brown; from the other end
+    // 10 kΩ ±2 %, a value made at ±2 % but of a far rarer tolerance.
     Choose("BandCountBox", "5 bands");
     Choose("ToleranceBox", "brown \u00B11%");
-    Type("10k");
-    EXPECT_EQ(LabelText("ColoursLabel"), "brown, black, black, red, brown");
+    Type("220R");
+    EXPECT_EQ(LabelText("ColoursLabel"), "red, red, black, black, brown");
+    EXPECT_EQ(LabelText("SeriesLabel"), "Standard value of E3.");
     EXPECT_EQ(LabelText("ReversedLabel"),
-              "From the other end: 120 \u03A9 \u00B11%, no E96 value; 10 k\u03A9 \u00B11% is one, so this end is "
-              "likely.");
+              "From the other end: 10 k\u03A9 \u00B12%, a far rarer tolerance; this end is likely.");
 
-    // The same part entered from the wrong end is flagged the other way round.
+    // A 4,7 kΩ ±1 % part read from its far end, picked in the lists.
     Choose("Band1Box", "brown");
-    Choose("Band2Box", "red");
+    Choose("Band2Box", "brown");
     Choose("Band3Box", "black");
-    Choose("MultiplierBox", "black");
-    EXPECT_EQ(Str(Edit()->text()), "120 \u03A9");
+    Choose("MultiplierBox", "violet");
+    Choose("ToleranceBox", "yellow \u00B10,02%");
+    EXPECT_EQ(Str(Edit()->text()), "1,1 G\u03A9");
+    EXPECT_EQ(LabelText("ReversedLabel"), "Read from the wrong end? From the other end: 4,7 k\u03A9 \u00B11%, a far "
+                                          "more common part than 1,1 G\u03A9 \u00B10,02%.");
+
+    // 10 kΩ and 120 Ω ±1 % are both usual parts.
+    Choose("ToleranceBox", "brown \u00B11%");
+    Type("10k");
     EXPECT_EQ(LabelText("ReversedLabel"),
-              "Read from the wrong end? From the other end: 10 k\u03A9 \u00B11%, an E96 value; 120 \u03A9 \u00B11% is "
-              "none.");
+              "From the other end: 120 \u03A9 \u00B11%, a usual part too; either end may be the first.");
 
     // A gold band at one end settles it; a zero-ohm link has no other end.
     Choose("BandCountBox", "4 bands");
@@ -718,6 +774,102 @@ TEST_F(ColourCodeDlgTest, SaysWhichEndOfTheBandsIsLikelyTheFirst)
               "From the other end these colours are no code: none starts with gold or silver.");
     Type("0R");
     EXPECT_TRUE(LabelText("ReversedLabel").empty());
+}
+
+// In English, French and German the finder fits 620 × 360 layout pixels (a
+// 1280 × 800 screen at scale 2 with a title bar and a panel), and its longest
+// texts fit their lines there.
+TEST(ColourCodeDlgLanguages, TheFinderFitsItsSizeAndItsTextsInEveryLanguage)
+{
+    struct Typed {
+        const char* text;
+        int bands;
+    };
+    const Typed samples[] = {
+        {"abc", 4},
+        {"1e400", 4},
+        {"1.000", 4},
+        {"red red", 4},
+        {"yellow violet purpel gold", 4},
+        {"4k75", 4},
+        {"4k7 \u00B15%", 3},
+        {"4k7 \u00B13%", 4},
+        {"brown brown black violet yellow", 5},
+        {"brown violet black red brown", 5},
+        {"10k", 5},
+        {"1000G", 5},
+        {"0,001", 4},
+        {"4700", 6},
+        {"68R", 6},
+        {"1m5", 6},
+        {"0,009", 4},
+    };
+    for (const char* language : {"en", "fr", "de"}) {
+        SCOPED_TRACE(language);
+        ProgramTranslations translations(QStringList{QString::fromLatin1(language)});
+        translations.Install();
+        TFormColourCode finder(CommaLocale());
+        finder.OnShowInMainWindow = [](const ResistorBands&) {};
+        finder.show();
+        EXPECT_LE(finder.width(), 620);
+        EXPECT_LE(finder.height(), 360);
+        auto* bands = finder.findChild<QComboBox*>(QStringLiteral("BandCountBox"));
+        for (const Typed& sample : samples) {
+            SCOPED_TRACE(sample.text);
+            bands->setCurrentIndex(bands->findData(sample.bands));
+            finder.SetValueText(Utf8(sample.text));
+            finder.layout()->activate();
+            for (const char* name : {"ValueErrorLabel", "ColoursLabel", "ReversedLabel", "MainWindowLabel"}) {
+                const auto* label = finder.findChild<QLabel*>(QString::fromLatin1(name));
+                EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name << ": " << Str(label->text());
+            }
+            for (const QWidget* child : finder.findChildren<QWidget*>()) {
+                if (child->isVisible() && !child->isWindow()) {
+                    EXPECT_TRUE(finder.rect().contains(QRect(child->mapTo(&finder, QPoint(0, 0)), child->size())))
+                        << child->metaObject()->className() << ' ' << Str(child->objectName()) << " at "
+                        << child->mapTo(&finder, QPoint(0, 0)).y() << '+' << child->height() << " in "
+                        << finder.height();
+                }
+            }
+            for (const QComboBox* list : finder.findChildren<QComboBox*>()) {
+                EXPECT_GE(list->width(), list->sizeHint().width()) << Str(list->objectName());
+            }
+        }
+    }
+}
+
+// Pasted colour names are the code they name, with its band count and tolerance.
+TEST_F(ColourCodeDlgTest, ReadsPastedColourNames)
+{
+    for (const char* pasted : {"yellow violet red silver", "Yellow, Violet, Red, Silver", "silver-red-violet-yellow"}) {
+        SCOPED_TRACE(pasted);
+        Edit()->selectAll();
+        Edit()->insert(Utf8(pasted));
+        EXPECT_EQ(LabelText("ValueLabel"), "4,7 k\u03A9 \u00B110%");
+        EXPECT_EQ(Current("ToleranceBox"), "silver \u00B110%");
+    }
+    Edit()->selectAll();
+    Edit()->insert(QStringLiteral("brown black black red brown red"));
+    EXPECT_EQ(Current("BandCountBox"), "6 bands");
+    EXPECT_EQ(Current("CoefficientBox"), "red 50 ppm/K");
+    EXPECT_EQ(LabelText("ValueLabel"), "10 k\u03A9 \u00B11%");
+}
+
+// A value and its unit, and a value and its tolerance, never part at the end
+// of a line; nor does a French colon start one.
+TEST_F(ColourCodeDlgTest, KeepsValuesWholeOnWrappedLines)
+{
+    Choose("BandCountBox", "5 bands");
+    Choose("ToleranceBox", "brown \u00B11%");
+    Type("220R");
+    const QString verdict = Find<QLabel>("ReversedLabel")->text();
+    EXPECT_TRUE(verdict.contains(Utf8("10\u00A0k\u03A9\u00A0\u00B12%"))) << Str(verdict);
+    Choose("BandCountBox", "4 bands");
+    Type("4k75");
+    EXPECT_TRUE(Find<QLabel>("ColoursLabel")->text().startsWith(Utf8("4,75\u00A0k\u03A9 has")))
+        << Str(Find<QLabel>("ColoursLabel")->text());
+    EXPECT_EQ(Str(KeepTogether(Utf8("Valeur : 4,7 k\u03A9 \u00B15% ; 10 \u03A9 ?"))),
+              "Valeur\u00A0: 4,7\u00A0k\u03A9\u00A0\u00B15%\u00A0; 10\u00A0\u03A9\u00A0?");
 }
 
 }  // namespace

@@ -136,14 +136,20 @@ TEST(MilliohmTextTest, RefusesAnythingElseAndSaysWhy)
         {"4 .7", MilliohmsRefusal::NotANumber},
         {"10 \u03A9 \u03A9", MilliohmsRefusal::NotANumber},
         {"4\u03A97", MilliohmsRefusal::NotANumber},
-        {"W", MilliohmsRefusal::NotAMultiplier, 'W'},
-        {"1m5", MilliohmsRefusal::NotAMultiplier, 'm'},
-        {"4.7 mohm", MilliohmsRefusal::NotAMultiplier, 'm'},
+        {"W", MilliohmsRefusal::NotANumber},
+        {"abc", MilliohmsRefusal::NotANumber},
+        {"yellow violet red gold", MilliohmsRefusal::NotANumber},
+        {"1q5", MilliohmsRefusal::NotAMultiplier, 'q'},
+        {"4k7x", MilliohmsRefusal::NotAMultiplier, 'x'},
         {"1g", MilliohmsRefusal::NotAMultiplier, 'g'},
+        {"1e400", MilliohmsRefusal::Exponent},
+        {"4.7E3", MilliohmsRefusal::Exponent},
+        {"4.7e-3", MilliohmsRefusal::Exponent},
+        {"4E7", MilliohmsRefusal::Exponent},
         {"4k7M", MilliohmsRefusal::TwoMultipliers},
         {"4kk", MilliohmsRefusal::TwoMultipliers},
         {"R4k", MilliohmsRefusal::TwoMultipliers},
-        {"4.7 kiloK", MilliohmsRefusal::NotAMultiplier, 'i'},
+        {"4.7 kiloK", MilliohmsRefusal::NotANumber},
         {"1,2,3", MilliohmsRefusal::TwoDecimalMarks},
         {"4,7.1", MilliohmsRefusal::TwoDecimalMarks},
         {"4,7k7", MilliohmsRefusal::TwoDecimalMarks},
@@ -163,6 +169,35 @@ TEST(MilliohmTextTest, RefusesAnythingElseAndSaysWhy)
         EXPECT_EQ(reading.milliohms, 0);
         EXPECT_EQ(ParseMilliohms(row.text, CommaDecimal()), std::nullopt);
     }
+}
+
+// A small m is milli, or mega when asked: people write it for both. Spelled
+// out, milli is milli alone; the E of schematics stands for the ohm.
+TEST(MilliohmTextTest, ReadsASmallMEitherWayAndTheEOfSchematics)
+{
+    struct Row {
+        const char* text;
+        std::int64_t milli;  // milliohms with m as milli; 0 where finer than a milliohm
+        std::int64_t mega;   // with m as mega
+        bool smallM;
+    };
+    const Row rows[] = {
+        {"10m", 10, 10'000'000'000, true},  {"4m7", 0, 4'700'000'000, true},
+        {"1.5 m", 0, 1'500'000'000, true},  {"100 m\u03A9", 100, 100'000'000'000, true},
+        {"470 milliohms", 470, 470, false}, {"47E", 47'000, 47'000, false},
+        {"4,7 e", 4'700, 4'700, false},     {"10M", 10'000'000'000, 10'000'000'000, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const MilliohmsReading milli = ReadMilliohms(row.text, CommaDecimal());
+        EXPECT_EQ(milli.smallM, row.smallM);
+        EXPECT_EQ(milli.milliohms, row.milli);
+        EXPECT_EQ(milli.refusal, row.milli == 0 ? MilliohmsRefusal::FinerThanMilliohm : MilliohmsRefusal::None);
+        const MilliohmsReading mega = ReadMilliohms(row.text, CommaDecimal(), SmallM::Mega);
+        EXPECT_EQ(mega.refusal, MilliohmsRefusal::None);
+        EXPECT_EQ(mega.milliohms, row.mega);
+    }
+    EXPECT_EQ(ReadMilliohms("4m7", CommaDecimal()).microohms, 4'700);
 }
 
 TEST(MilliohmTextTest, AValueFinerThanAMilliohmKeepsItsMicroohms)

@@ -66,7 +66,7 @@ TEST(PartsListTest, SaysWhichPiecesItCannotReadAndWhy)
     const Expected expected[] = {
         {"4k7 for the LED", 2, PieceRefusal::NotAValue, MilliohmsRefusal::NotANumber},
         {"0R", 4, PieceRefusal::NoResistance, MilliohmsRefusal::None},
-        {"1m5", 4, PieceRefusal::NotAValue, MilliohmsRefusal::NotAMultiplier},
+        {"1m5", 4, PieceRefusal::NotAValue, MilliohmsRefusal::FinerThanMilliohm},  // 1,5 mΩ
         {"2000G", 5, PieceRefusal::PastLargestPart, MilliohmsRefusal::None},
         {"1,000", 6, PieceRefusal::NotAValue, MilliohmsRefusal::Ambiguous},
     };

@@ -3,9 +3,12 @@
 // value is never negative and reads back the same from the text the finder
 // writes for it; a refusal carries no value, but for an ambiguous text, whose
 // two readings differ; and every code of 3 to 6 bands the value has decodes
-// back to it.
+// back to it. The finder's field takes the same text: each of its readings,
+// chosen on every band count, is described, and written back it reads alike.
 #include "app/ColourCode.h"
 #include "app/ESeries.h"
+#include "app/FinderState.h"
+#include "app/FinderView.h"
 #include "app/MilliohmText.h"
 
 #include <cstdint>
@@ -61,10 +64,32 @@ void Check(std::string_view text, const varolis::LocaleFormat& locale)
 
 }  // namespace
 
+void CheckFinder(std::string_view text, const varolis::LocaleFormat& locale)
+{
+    const varolis::FinderSettings settings{locale, {}};
+    varolis::FinderState state;
+    state.Type(text, settings);
+    for (std::size_t i = 0; i < state.entry.readings.size(); ++i) {
+        for (int bands = 3; bands <= 6; ++bands) {
+            state.ChooseReading(i);
+            state.ChooseBandCount(bands);
+            static_cast<void>(varolis::DescribeFinder(state));
+        }
+        const varolis::EntryReading reading = state.entry.readings[i];
+        varolis::FinderState written = state;
+        written.WriteChosenValue(settings);
+        const varolis::EntryReading* again = written.Chosen();
+        if (again == nullptr || again->milliohms != reading.milliohms || again->finer != reading.finer) {
+            std::abort();
+        }
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Check(text, Locale(".", ","));
     Check(text, Locale(",", "\u202F"));
+    CheckFinder(text, Locale(",", "\u202F"));
     return 0;
 }
