@@ -21,6 +21,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -358,6 +359,14 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event)
 
 void TForm1::keyPressEvent(QKeyEvent* event)
 {
+    // Shift+F10 opens the context menu as the Menu key does, which most
+    // laptop keyboards lack.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        contextMenuEvent(&menuKey);
+        event->accept();
+        return;
+    }
     const QWidget* focused = focusWidget();
     if (CellColumn* column = CellColumn::Of(focused); column != nullptr) {
         if (column->HandleKey(*event, column->IndexOf(focused).value_or(0))) {
