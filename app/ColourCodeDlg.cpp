@@ -38,9 +38,9 @@ namespace {
 // The answer column is as wide as the drawing.
 constexpr int AnswerWidth = 309;
 constexpr int ValuePixelHeight = 20;
-constexpr int Margin = 8;
+constexpr int Margin = 6;
 constexpr int Spacing = 4;
-constexpr int ColumnSpacing = 12;
+constexpr int ColumnSpacing = 8;
 
 // The colour lists of the code: object name, caption and the name a screen reader speaks.
 struct CodeBoxLayout {

@@ -1,5 +1,6 @@
 #include "app/SelectionWords.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -43,8 +44,9 @@ QString SelectionWords::ValueInWords(const ResistorBands& bands, const LocaleFor
     const double ohms = OhmsOf(bands);
     const OhmsText value = FormatOhmsParts(ohms, locale);
     const double inUnit = std::floor(ohms / IntegerPower(1000.0, static_cast<unsigned>(value.unit)));
-    constexpr double Largest = 1e18;
-    return SpokenValue(value.number, value.unit, inUnit < Largest ? static_cast<std::int64_t>(inUnit) : 0,
+    // Past the 64-bit range the whole part only needs to be many.
+    constexpr double Many = 1e18;
+    return SpokenValue(value.number, value.unit, static_cast<std::int64_t>(std::min(inUnit, Many)),
                        ColourIn(BandColumn::Tolerance, bands.Tolerance), locale);
 }
 

@@ -305,11 +305,11 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
     </message>
     <message>
         <source>%1 is too small for a %2-band code: its smallest multiplier is pink (×0.001).</source>
-        <translation>%1 est trop petite pour un code à %2 anneaux : son plus petit multiplicateur est rose (×0,001).</translation>
+        <translation>%1 est trop petite pour %2 anneaux : le plus petit multiplicateur est rose (×0,001).</translation>
     </message>
     <message>
         <source>%1 is too large for a %2-band code: its largest multiplier is white (×10⁹).</source>
-        <translation>%1 est trop grande pour un code à %2 anneaux : son plus grand multiplicateur est blanc (×10⁹).</translation>
+        <translation>%1 est trop grande pour %2 anneaux : le plus grand multiplicateur est blanc (×10⁹).</translation>
     </message>
     <message>
         <source>%1 has no %2-band code with these choices.</source>

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,33 @@ TEST_P(FinderCopiesTest, TheCoresColourNamesAreTheTranslations)
     const std::vector<std::string> names = ColourNamesIn(GetParam());
     for (std::size_t c = 0; c < names.size(); ++c) {
         EXPECT_EQ(SelectionWords::ColourName(static_cast<BandColour>(c)).toStdString(), names[c]) << c;
+    }
+}
+
+// Both windows speak a value with the plural forms of the language: French
+// keeps the singular below 2, German has one form.
+TEST_P(FinderCopiesTest, SpeaksValuesWithThePluralFormsOfTheLanguage)
+{
+    const LocaleFormat comma = CommaDecimal();
+    const std::string language = GetParam();
+    const struct {
+        QString spoken;
+        const char* en;
+        const char* fr;
+        const char* de;
+    } rows[] = {
+        {SelectionWords::SpokenValue("1,5", 1, 1, BandColour::Gold, comma), "1,5 kilohms, plus or minus 5 percent",
+         "1,5 kilohm, plus ou moins 5 pour cent", "1,5 Kiloohm, plus minus 5 Prozent"},
+        {SelectionWords::SpokenValue("2,2", 3, 2, BandColour::Orange, comma), "2,2 gigohms, plus or minus 0,05 percent",
+         "2,2 gigohms, plus ou moins 0,05 pour cent", "2,2 Gigaohm, plus minus 0,05 Prozent"},
+        {SelectionWords::SpokenValue("0,0", 0, 0, std::nullopt, comma), "0,0 ohms", "0,0 ohm", "0,0 Ohm"},
+        // Past the 64-bit range, a value is still many.
+        {SelectionWords::ValueInWords({1, 0, 200, 0}, comma), "megohms, plus or minus 5 percent",
+         "mégohms, plus ou moins 5 pour cent", "Megaohm, plus minus 5 Prozent"},
+    };
+    for (const auto& row : rows) {
+        const std::string expected = language == "fr" ? row.fr : language == "de" ? row.de : row.en;
+        EXPECT_TRUE(row.spoken.toStdString().ends_with(expected)) << row.spoken.toStdString();
     }
 }
 
