@@ -282,7 +282,7 @@ void TForm1::CreateActions()
     ContextMenu = new QMenu(this);
     AddAction("CopyValueAction", tr("Copy value"), QKeySequence(Qt::CTRL | Qt::Key_C),
               [this] { CopyToClipboard(QString::fromUtf8(ValueWithOhmSign(Bands, Locale))); });
-    AddAction("CopyOhmsAction", tr("Copy value in ohms"), QKeySequence(),
+    AddAction("CopyOhmsAction", tr("Copy value in ohms"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
               [this] { CopyToClipboard(QString::fromUtf8(ValueInOhms(Bands))); });
     AddAction("CopyColoursAction", tr("Copy colours"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
               [this] { CopyToClipboard(SelectionWords::ColourNamesOf(Bands)); });

@@ -258,6 +258,8 @@ TEST_F(MainWindowKeyboardTest, ShortcutsCopyTheValueAndTheColours)
     EXPECT_EQ(clipboard->text(), Utf8("4,7 k\u03A9 \u00B15%"));
     Keys({Qt::CTRL | Qt::SHIFT | Qt::Key_C});
     EXPECT_EQ(clipboard->text(), Utf8("yellow violet red gold"));
+    Keys({Qt::CTRL | Qt::ALT | Qt::Key_C});
+    EXPECT_EQ(clipboard->text(), Utf8("4700"));
     EXPECT_EQ(Value(), Utf8("4,7 kW \u00B15%"));  // copying selects nothing
 }
 
@@ -281,7 +283,7 @@ TEST_F(MainWindowKeyboardTest, ContextMenuOffersTheActionsFromMouseAndMenuKey)
         QKeySequence shortcut;
     } expected[] = {
         {"CopyValueAction", "Copy value", QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {"CopyOhmsAction", "Copy value in ohms", QKeySequence()},
+        {"CopyOhmsAction", "Copy value in ohms", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)},
         {"CopyColoursAction", "Copy colours", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {"FindColoursAction", "Find colours for a value\u2026", QKeySequence(Qt::CTRL | Qt::Key_F)},
         {"AboutAction", "About", QKeySequence()},
