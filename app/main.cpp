@@ -1,5 +1,6 @@
 // The program's start: the translations for the user's language, the command
-// line (help, version, a missing display), then the application object with
+// line (help, version, a missing display; shown where the user typed it, see
+// platform/CommandLineConsole.h), then the application object with
 // the translations installed, its title, the main window Form1 placed on the
 // screen (or, with "--find", the colour code finder alone), and the message
 // loop until that window closes. A program built with
@@ -12,6 +13,8 @@
 #include "app/Translations.h"
 #include "app/Unit1.h"
 #include "app/WindowPlacement.h"
+#include "platform/CommandLineConsole.h"
+#include "platform/ProgramArguments.h"
 
 #ifdef VAROLIS_UPDATE_BUILT_IN
 #include "update/InternetUpdateDlg.h"
@@ -20,30 +23,37 @@
 #include <QApplication>
 #include <QLocale>
 
-#include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> arguments = varolis::ProgramArguments(argc, argv);
+    std::vector<const char*> argumentTexts;
+    for (const std::string& argument : arguments) {
+        argumentTexts.push_back(argument.c_str());
+    }
     varolis::ProgramTranslations translations(QLocale::system().uiLanguages());
     const auto translate = [&translations](const char* context, const char* text) {
         return translations.Translate(context, text).toStdString();
     };
-    if (const auto status =
-            varolis::HandleCommandLine({argv, static_cast<std::size_t>(argc)}, varolis::ProcessDisplayEnvironment(),
-                                       std::cout, std::cerr, translate)) {
-        return *status;
+    {
+        varolis::CommandLineConsole console("Varolis");
+        if (const auto status = varolis::HandleCommandLine(argumentTexts, varolis::ProcessDisplayEnvironment(),
+                                                           console.Output(), console.Errors(), translate)) {
+            return *status;
+        }
     }
     // The program takes no arguments: Qt sees the program name only.
     int programNameOnly = 1;
     QApplication application(programNameOnly, argv);
     translations.Install();
     varolis::SetUpApplication();
-    if (const std::optional<std::string> value = varolis::FinderValue({argv, static_cast<std::size_t>(argc)})) {
+    if (const std::optional<std::string> value = varolis::FinderValue(argumentTexts)) {
         varolis::TFormColourCode finder;
         finder.setWindowIcon(varolis::ProgramIcon());
-        finder.SetValueText(QString::fromLocal8Bit(*value));
+        finder.SetValueText(QString::fromUtf8(*value));
         QObject::connect(&finder, &QDialog::finished, &application, &QCoreApplication::quit);
         varolis::KeepOnScreen(finder);
         finder.show();
