@@ -181,7 +181,7 @@ void TAPropos::OpenDlg()
     const QString& path = dialog->Path();
     const QFontMetrics pathMetrics(dialog->Label7->font());
     dialog->Label7->setText(QString::fromUtf8(MinimizeName(
-        path.toStdString(), dialog->Label7->width() - PathLineMargin,
+        ShownPath(path).toStdString(), dialog->Label7->width() - PathLineMargin,
         [&pathMetrics](std::string_view text) { return pathMetrics.horizontalAdvance(QString::fromUtf8(text)); })));
 
     const std::filesystem::path described = ToPath(path);

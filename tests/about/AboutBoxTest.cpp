@@ -462,8 +462,9 @@ TEST_F(AboutBoxTest, VersionInformationWithoutTranslationTableShowsNoDialog)
     EXPECT_EQ(About->Label7->text(), pathLine);
     EXPECT_EQ(About->Label10->text(), dateAndSize);
 
-    EXPECT_TRUE(Open(sound, [](TAbout& dialog) { EXPECT_EQ(dialog.Label7->text(), dialog.Path()); }))
-        << "a later file is shown normally";
+    EXPECT_TRUE(Open(sound, [](TAbout& dialog) {
+        EXPECT_EQ(dialog.Label7->text(), QDir::toNativeSeparators(dialog.Path()));
+    })) << "a later file is shown normally";
 }
 
 TEST_F(AboutBoxTest, ShowsNothingForAnOwnerThatIsNoWindowOrAPathWithoutFile)
@@ -503,7 +504,7 @@ TEST_F(AboutBoxTest, OpenDlgWhileShownRefreshesWithoutASecondModalRun)
         component->setProperty("Filename", sound);
         component->OpenDlg();
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(dialog.Label7->text(), sound);
+        EXPECT_EQ(dialog.Label7->text(), QDir::toNativeSeparators(sound));
         EXPECT_EQ(dialog.Label2->text(), QString());
     });
     EXPECT_TRUE(shown);
@@ -594,11 +595,14 @@ TEST_F(AboutBoxTest, ALongPathLosesDirectoriesFromTheLeftToFitItsLine)
         const QFontMetrics metrics(dialog.Label7->font());
         ASSERT_GT(metrics.horizontalAdvance(path), 316);
         const QString shown = dialog.Label7->text();
-        // The path's root stays: "/" here, the drive "C:/" on Windows.
-        const QString root = path.left(path.indexOf(u'/') + 1);
-        EXPECT_TRUE(shown.startsWith(root + QStringLiteral(".../"))) << shown.toStdString();
-        EXPECT_TRUE(path.endsWith(shown.mid(root.size() + 3))) << shown.toStdString();
-        EXPECT_TRUE(shown.endsWith(QStringLiteral("/deep.wav"))) << shown.toStdString();
+        // The path as the system writes it, whose root stays: "/" here, the
+        // drive "C:\" on Windows.
+        const QString native = QDir::toNativeSeparators(path);
+        const QString separator = QDir::separator();
+        const QString root = native.left(native.indexOf(separator) + 1);
+        EXPECT_TRUE(shown.startsWith(root + QStringLiteral("...") + separator)) << shown.toStdString();
+        EXPECT_TRUE(native.endsWith(shown.mid(root.size() + 3))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(separator + QStringLiteral("deep.wav"))) << shown.toStdString();
         EXPECT_LE(metrics.horizontalAdvance(shown), 316);
     }));
 }
