@@ -15,7 +15,11 @@
 #       [ORIGINAL_FILENAME n]   OriginalFilename                (the target's OUTPUT_NAME or name
 #                                                               with the executable suffix)
 #       [TRADEMARKS text]       LegalTrademarks                          (VAROLIS_TRADEMARKS)
-#       [ICON file.ico])        the program's icon                       (none)
+#       [ICON file.ico]         the program's icon                       (none)
+#       [MANIFEST])             Windows: the application manifest of our programs
+#                               (resources/varolis.manifest.in: Windows 10 and 11,
+#                               per-monitor DPI awareness, long paths, UTF-8,
+#                               the user's own rights)
 #
 # A text given as "" is stored empty; a text not given takes its default.
 # The block (VS_VERSIONINFO, string table 040C04E4, translation 040C/04E4) is
@@ -23,7 +27,8 @@
 # block and the .ico go into two allocated sections of their own,
 # ".varolis.version" and ".varolis.icon", through a generated assembly file;
 # on Windows the tool writes the block as a VERSIONINFO statement and the
-# resource compiler puts it and the .ico into the VERSION and ICON resources.
+# resource compiler puts it and the .ico into the VERSION and ICON resources,
+# and the manifest into the program's RT_MANIFEST resource 1.
 # A cross build runs the tool built for the build machine, from the folder
 # VAROLIS_HOST_TOOLS. Generated files are under <build>/embedded/<target>/.
 
@@ -58,7 +63,7 @@ endfunction()
 function(varolis_embed_version_info target)
     set(texts FILE_VERSION PRODUCT_VERSION COMPANY PRODUCT_NAME DESCRIPTION COPYRIGHT COMMENTS
         INTERNAL_NAME ORIGINAL_FILENAME TRADEMARKS ICON)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "${texts}" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "MANIFEST" "${texts}" "")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "varolis_embed_version_info: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
@@ -137,6 +142,18 @@ function(varolis_embed_version_info target)
         set(content "#include \"${block}\"\n")
         if(arg_ICON)
             string(APPEND content "1 ICON \"${icon}\"\n")
+        endif()
+        if(arg_MANIFEST)
+            set(manifest_program "${arg_ORIGINAL_FILENAME}")
+            set(manifest_version "${arg_FILE_VERSION}")
+            # The description as XML text.
+            string(REPLACE "&" "&amp;" manifest_description "${arg_DESCRIPTION}")
+            string(REPLACE "<" "&lt;" manifest_description "${manifest_description}")
+            set(manifest "${dir}/application.manifest")
+            configure_file("${PROJECT_SOURCE_DIR}/resources/varolis.manifest.in" "${manifest}" @ONLY)
+            list(APPEND embedded "${manifest}")
+            # RT_MANIFEST (24), the name Windows reads when it starts a program.
+            string(APPEND content "1 24 \"${manifest}\"\n")
         endif()
     else()
         set(source "${dir}/embedded.S")

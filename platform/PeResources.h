@@ -15,6 +15,7 @@ namespace resource_type {
 inline constexpr std::uint32_t Icon = 3;
 inline constexpr std::uint32_t GroupIcon = 14;
 inline constexpr std::uint32_t Version = 16;
+inline constexpr std::uint32_t Manifest = 24;
 }  // namespace resource_type
 
 class PeResources {
