@@ -4,8 +4,9 @@
 # (then the core tests again under AddressSanitizer and UndefinedBehaviorSanitizer);
 # `make package` builds the Debian package ./varolis_<version>_<arch>.deb;
 # `make translations` brings translations/*.ts up to date with the sources (lupdate).
-# `make windows` cross-builds Varolis.exe with MinGW-w64 and packs the zip and
-# the installer; `make test-windows` runs every test under Wine (scripts/windows).
+# `make windows` cross-builds Varolis.exe with MinGW-w64 and packs the zips and
+# the installer, signed with SIGN_CERT and SIGN_KEY when they are given (see
+# below); `make test-windows` runs every test under Wine (scripts/windows).
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
@@ -55,9 +56,19 @@ translations: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) --target translations
 
 # The first run builds Qt for Windows into a cache (about an hour on two cores).
+# Authenticode signing of every program, DLL and installer, with osslsigncode:
+#   make windows SIGN_CERT=cert.pem SIGN_KEY=key.pem [SIGN_TIMESTAMP=url] [SIGN_PASSWORD_FILE=file]
+#   make windows SIGN_CERT=cert.pem SIGN_KEY='pkcs11:...' SIGN_PKCS11_MODULE=module.so [SIGN_PASSWORD_FILE=pin]
+SIGN_CERT ?=
+SIGN_KEY ?=
+SIGN_TIMESTAMP ?=
+SIGN_PKCS11_MODULE ?=
+SIGN_PASSWORD_FILE ?=
 windows:
 	@bash scripts/setup --windows
-	@JOBS=$(JOBS) bash scripts/windows $(WINDOWS_BUILD) package
+	@JOBS=$(JOBS) VAROLIS_SIGN_CERT='$(SIGN_CERT)' VAROLIS_SIGN_KEY='$(SIGN_KEY)' \
+	    VAROLIS_SIGN_TIMESTAMP='$(SIGN_TIMESTAMP)' VAROLIS_SIGN_PKCS11_MODULE='$(SIGN_PKCS11_MODULE)' \
+	    VAROLIS_SIGN_PASSWORD_FILE='$(SIGN_PASSWORD_FILE)' bash scripts/windows $(WINDOWS_BUILD) package
 
 test-windows:
 	@bash scripts/setup --windows
@@ -80,4 +91,4 @@ format:
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) $(WINDOWS_BUILD) varolis_*.deb Varolis-*-win64.zip \
-	    Varolis-*-win64.exe
+	    Varolis-*-win64.exe varolis-release-*-win64.zip

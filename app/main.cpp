@@ -1,11 +1,13 @@
 // The program's start: the translations for the user's language, the command
 // line (help, version, a missing display; shown where the user typed it, see
-// platform/CommandLineConsole.h), then the application object with
+// platform/CommandLineConsole.h), the mark of a running Varolis that its
+// installer looks for, then the application object with
 // the translations installed, its title, the main window Form1 placed on the
 // screen (or, with "--find", the colour code finder alone), and the message
 // loop until that window closes. A program built with
 // the update (VAROLIS_CAN_UPDATE) hands the About box the update dialog;
 // without it the program does not link the update at all.
+#include "InstallationSettings.h"
 #include "app/ColourCodeDlg.h"
 #include "app/CommandLine.h"
 #include "app/ProgramIcon.h"
@@ -15,6 +17,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/CommandLineConsole.h"
 #include "platform/ProgramArguments.h"
+#include "platform/RunningMark.h"
 
 #ifdef VAROLIS_UPDATE_BUILT_IN
 #include "update/InternetUpdateDlg.h"
@@ -45,6 +48,7 @@ int main(int argc, char** argv)
             return *status;
         }
     }
+    const varolis::RunningMark runningMark(varolis::installation::ApplicationId);
     // The program takes no arguments: Qt sees the program name only.
     int programNameOnly = 1;
     QApplication application(programNameOnly, argv);
