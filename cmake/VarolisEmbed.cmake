@@ -43,9 +43,6 @@ if(CMAKE_CROSSCOMPILING)
         message(FATAL_ERROR "A cross build needs varolis-versionblock built for this machine: "
             "set VAROLIS_HOST_TOOLS to its folder (make windows does)")
     endif()
-    set(VAROLIS_VERSIONBLOCK "${VAROLIS_HOST_TOOLS}/varolis-versionblock")
-else()
-    set(VAROLIS_VERSIONBLOCK varolis-versionblock)
 endif()
 
 # Writes `content` to `file` unless it holds exactly that already, so that an
@@ -103,6 +100,15 @@ function(varolis_embed_version_info target)
         endif()
     endwhile()
 
+    # Worked out here rather than in a variable of the including folder: the
+    # function is also called from folders that do not see that folder's
+    # variables (the benches include the whole tree as a subdirectory).
+    if(CMAKE_CROSSCOMPILING)
+        set(tool "${VAROLIS_HOST_TOOLS}/varolis-versionblock")
+    else()
+        set(tool varolis-versionblock)
+    endif()
+
     set(dir "${CMAKE_BINARY_DIR}/embedded/${target}")
     if(WIN32)
         set(block "${dir}/version.rc")
@@ -113,7 +119,7 @@ function(varolis_embed_version_info target)
     endif()
     add_custom_command(OUTPUT "${block}"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
-        COMMAND ${VAROLIS_VERSIONBLOCK}
+        COMMAND ${tool}
             "--output=${block}"
             "--format=${format}"
             "--file-version=${arg_FILE_VERSION}"
@@ -126,7 +132,7 @@ function(varolis_embed_version_info target)
             "--internal-name=${arg_INTERNAL_NAME}"
             "--original-filename=${arg_ORIGINAL_FILENAME}"
             "--trademarks=${arg_TRADEMARKS}"
-        DEPENDS ${VAROLIS_VERSIONBLOCK}
+        DEPENDS ${tool}
         COMMENT "Version block of ${target}"
         VERBATIM)
     add_custom_target(${target}_version_block DEPENDS "${block}")
