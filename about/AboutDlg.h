@@ -53,7 +53,6 @@ public:
     // Set by TAPropos through its Filename and CanUpdate.
     const QString& Path() const { return path_; }
     void SetPath(const QString& path);
-    bool UpdateOffered() const { return updateOffered_; }
     void SetUpdateOffered(bool offered);
     void SetUpdateAction(UpdateAction action);
 

@@ -32,7 +32,6 @@ public:
 
     QString Name() const { return name_; }
     const std::vector<TPanel*>& Cells() const { return cells_; }
-    std::size_t SelectableCount() const { return selectable_; }
     bool IsSelectable(std::size_t index) const { return index < selectable_; }
     std::optional<std::size_t> IndexOf(const QObject* cell) const;
 

@@ -84,12 +84,6 @@ BandCode Refused(CodeRefusal refusal)
 
 }  // namespace
 
-std::string_view BandColourName(BandColour c)
-{
-    const ColourFacts* facts = FactsOf(c);
-    return facts != nullptr ? facts->name : std::string_view{};
-}
-
 std::optional<Colour> BandColourValue(BandColour c)
 {
     const ColourFacts* facts = FactsOf(c);
@@ -309,17 +303,6 @@ BandCode EncodeBandsExplained(std::int64_t milliohms, int bandCount, std::option
         code.colours.push_back(*coefficient);
     }
     return code;
-}
-
-std::optional<std::vector<BandColour>> EncodeBands(std::int64_t milliohms, int bandCount,
-                                                   std::optional<double> tolerancePercent,
-                                                   std::optional<int> ppmPerKelvin)
-{
-    BandCode code = EncodeBandsExplained(milliohms, bandCount, tolerancePercent, ppmPerKelvin);
-    if (code.refusal != CodeRefusal::None) {
-        return std::nullopt;
-    }
-    return std::move(code.colours);
 }
 
 }  // namespace varolis

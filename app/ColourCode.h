@@ -84,9 +84,6 @@ constexpr Colour PaintOf(BandColour c)
     return index < ColourTable.size() ? ColourTable[index].paint.value_or(Colour{}) : Colour{};
 }
 
-// "black" … "white", "gold", "silver", "pink", "none"; empty outside the enumeration.
-std::string_view BandColourName(BandColour c);
-
 // The colour the band is painted with; nothing for None.
 std::optional<Colour> BandColourValue(BandColour c);
 
@@ -162,10 +159,5 @@ struct BandCode {
 // Tolerances match the table's values within 1e-9.
 BandCode EncodeBandsExplained(std::int64_t milliohms, int bandCount, std::optional<double> tolerancePercent = {},
                               std::optional<int> ppmPerKelvin = {});
-
-// The colours of EncodeBandsExplained, or nullopt when it refuses.
-std::optional<std::vector<BandColour>> EncodeBands(std::int64_t milliohms, int bandCount,
-                                                   std::optional<double> tolerancePercent = {},
-                                                   std::optional<int> ppmPerKelvin = {});
 
 }  // namespace varolis

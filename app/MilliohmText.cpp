@@ -501,12 +501,6 @@ MilliohmsReading ReadMilliohms(std::string_view text, const LocaleFormat& locale
     return reading;
 }
 
-std::optional<std::int64_t> ParseMilliohms(std::string_view text, const LocaleFormat& locale)
-{
-    const MilliohmsReading reading = ReadMilliohms(text, locale);
-    return reading.refusal == MilliohmsRefusal::None ? std::optional<std::int64_t>(reading.milliohms) : std::nullopt;
-}
-
 ResistanceParts ResistanceTextParts(std::int64_t milliohms, const LocaleFormat& locale)
 {
     // The decade of the value is the number of digits of its whole ohms less

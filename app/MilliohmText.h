@@ -72,9 +72,6 @@ MilliohmsReading ReadMilliohms(std::string_view text, const LocaleFormat& locale
 // it starts with none.
 std::size_t BlankAt(std::string_view text);
 
-// The value of ReadMilliohms, or nullopt when it refuses the text.
-std::optional<std::int64_t> ParseMilliohms(std::string_view text, const LocaleFormat& locale);
-
 // The units the finder writes, by power of a thousand: Ω, kΩ, MΩ, GΩ, with
 // the ohm sign U+03A9 that the main window's copies use as well.
 inline constexpr std::array<std::string_view, 4> ResistanceUnits{"\u03A9", "k\u03A9", "M\u03A9", "G\u03A9"};

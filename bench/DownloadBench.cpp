@@ -1,11 +1,12 @@
-// The update's file transfer: Download::DownloadToFile of a 20 MiB file from a
-// server on 127.0.0.1, with its progress line in a shown list as the update
-// dialog shows it, against two floors that write the same file and sync it to disk as
+// The update's file transfer as the update dialog runs it: a private file
+// created beside the program, Download::DownloadToFile of a 20 MiB file from a
+// server on 127.0.0.1 into it (an unbuffered QFile on its descriptor), with
+// its progress line in a shown list as the dialog shows it, against two floors that write the same file and sync it to disk as
 // the transfer does: a Qt transfer in its plainest form (a readyRead handler
 // that copies 64 KiB pieces into a QSaveFile, committed at the end) and curl
 // writing the file, followed by an fsync of it. Then, in runs of their own,
 // the longest time the event loop goes without a turn during the same call
-// (a 0 ms timer notes every turn), the final commit of the file included: as
+// (a 0 ms timer notes every turn), the final sync of the file included: as
 // the thread's own CPU time between two turns, which is what the transfer's
 // code decides, and as wall time, which on a busy machine also holds the
 // time the thread waited for a core.
@@ -17,6 +18,8 @@
 #include "bench/Measure.h"
 #include "bench/Spawn.h"
 #include "platform/DesktopLocale.h"
+#include "platform/PrivateFile.h"
+#include "tests/support/PrivateDownload.h"
 #include "update/Download.h"
 #include "update/ProgressRow.h"
 
@@ -164,10 +167,15 @@ int main(int argc, char** argv)
     bool cancelled = false;
     bool whole = true;
 
+    // The private file goes again once measured; the dialog renames it into place.
     const auto download = [&] {
         Download transfer(cancelled);
         const ProgressRow progress(transfer, *status.Row(), DesktopLocale());
-        whole = transfer.DownloadToFile(url, target) && whole && QFileInfo(target).size() == static_cast<qint64>(size);
+        PrivateFile file(target.toStdU16String());
+        whole = test::DownloadToPrivateFile(transfer, url, file) && whole;
+        file.Close();
+        whole =
+            whole && QFileInfo(QString::fromStdU16String(file.Path().u16string())).size() == static_cast<qint64>(size);
     };
     if (rssRun) {
         if (size > 0) {
@@ -183,8 +191,7 @@ int main(int argc, char** argv)
         RunPairs<double>(Pairs, measured, [&] { return CurlWithSync(server.Url(), target.toStdString(), whole); });
 
     // The last gap runs from the last turn to the return of the call: it
-    // holds the end of the transfer and the commit of the file (its data
-    // synced to disk, then renamed over the target).
+    // holds the end of the transfer and the file's data synced to disk.
     double longestCpuGap = 0.0;
     double longestBeforeEnd = 0.0;
     double longestEnd = 0.0;
@@ -222,6 +229,6 @@ int main(int argc, char** argv)
     PrintResult("responsiveness", longestCpuGap,
                 "CPU time of the GUI thread; wall time " + Format("%.1f ms", longestBeforeEnd) +
                     " while blocks arrive, " + Format("%.1f ms", longestEnd) +
-                    " at the end (commit of the file), worst of " + std::to_string(ResponsivenessRuns) + " transfers");
+                    " at the end (sync of the file), worst of " + std::to_string(ResponsivenessRuns) + " transfers");
     return 0;
 }

@@ -6,12 +6,11 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFileInfo>
+#include <QFileDevice>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QSslError>
 #include <QTimer>
 #include <QUrl>
@@ -296,12 +295,6 @@ std::optional<QString> WriteThrough(QFileDevice& file)
     return std::nullopt;
 }
 
-// "Cannot write /opt/varolis.new: No space left on device"
-std::string CannotWrite(const QString& path, const QString& reason)
-{
-    return "Cannot write " + path.toStdString() + ": " + reason.toStdString();
-}
-
 }  // namespace
 
 Download::Download(const bool& cancelled, QObject* parent) : QObject(parent), cancelled_(cancelled)
@@ -329,11 +322,6 @@ bool Download::Fail(std::string reason)
     return false;
 }
 
-bool Download::DownloadToStream(const QString& url, QIODevice& stream)
-{
-    return Transfer(url, stream, maxBytes_.value_or(FileMaxBytes), "file");
-}
-
 bool Download::DownloadToStrings(const QString& url, std::vector<std::string>& lines)
 {
     QBuffer buffer;
@@ -344,37 +332,6 @@ bool Download::DownloadToStrings(const QString& url, std::vector<std::string>& l
         lines = SplitLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     }
     return result;
-}
-
-// The body goes straight into a temporary file beside the target, which
-// replaces the target only once the body has arrived whole and uncancelled;
-// on every other path the temporary file is removed and the target is left as
-// it was. The target is tried before the transfer starts, so a folder that
-// cannot take the file fails at once rather than after a long download.
-bool Download::DownloadToFile(const QString& url, const QString& path)
-{
-    // The rename would put a plain file in place of a pipe, socket or device
-    // of that name (a device node, when run by root).
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile() && !existing.isDir())
-        throw DownloadError("Cannot create " + path.toStdString() + ": not a regular file");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw DownloadError("Cannot create " + path.toStdString() + ": " + file.errorString().toStdString());
-    const bool result = Transfer(url, file, maxBytes_.value_or(FileMaxBytes), "file");
-    if (file.error() != QFileDevice::NoError)
-        throw DownloadError(CannotWrite(path, file.errorString()));
-    if (!result || cancelled_) {
-        file.cancelWriting();
-        return result;
-    }
-    // The commit's own error text is lost when it closes the file: the
-    // system's reason is taken from the writes and the sync before it.
-    if (const std::optional<QString> reason = WriteThrough(file))
-        throw DownloadError(CannotWrite(path, *reason));
-    if (!file.commit())
-        throw DownloadError(CannotWrite(path, file.errorString()));
-    return true;
 }
 
 bool Download::DownloadToFile(const QString& url, QFileDevice& file)

@@ -27,8 +27,8 @@ class QIODevice;
 
 namespace varolis {
 
-// Raised for a Content-Length that is not a decimal 32-bit integer and for a
-// target file that cannot be created; the message says what went wrong.
+// Raised for a Content-Length that is not a decimal 32-bit integer; the
+// message says what went wrong.
 class DownloadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -42,43 +42,31 @@ public:
     // outlive the Download.
     explicit Download(const bool& cancelled, QObject* parent = nullptr);
 
-    // True when the address was opened and the body received whole, and also
-    // when the owner cancelled once the request was under way (the bytes read
-    // so far stay in `stream`); false when the address could not be opened
-    // (empty, malformed, not http/https, unreachable) or the transfer failed:
-    // a status other than 2xx, a body shorter than its Content-Length or cut
-    // off, a server silent for the stall timeout, a body over the size limit.
-    // Bytes are written to `stream` at its position. Throws DownloadError
-    // for a Content-Length that is not a signed 32-bit decimal integer, before
-    // any byte of the body is read.
-    bool DownloadToStream(const QString& url, QIODevice& stream);
     // Replaces `lines` with the body's lines, unless the result is false or
     // the transfer was cancelled; then `lines` keeps its content.
     bool DownloadToStrings(const QString& url, std::vector<std::string>& lines);
-    // Writes the body to `path` (through a temporary file in the same folder,
-    // renamed over the target once the body is whole), unless the result is
-    // false or the transfer was cancelled; then no file is created or changed.
-    // Events are still handled while the whole file is written to disk.
-    // Throws DownloadError with the system's reason when the target cannot be
-    // created (tried before the transfer starts) or written, and when it names
-    // something other than a regular file or a folder (a pipe, socket or device).
-    bool DownloadToFile(const QString& url, const QString& path);
     // Writes the body to the file already open in `file`, at its position,
-    // and then through to the disk (events are handled meanwhile). False
-    // when the transfer fails or a write fails; the reason then gives the
-    // system's words ("cannot store the data: No space left on device").
-    // After a cancel the bytes written so far stay in the file.
+    // and then through to the disk (events are handled meanwhile). True when
+    // the body arrived whole, and also when the owner cancelled once the
+    // request was under way (the bytes written so far stay in the file);
+    // false when the address could not be opened (empty, malformed, not
+    // http/https, unreachable), the transfer failed (a status other than 2xx,
+    // a body shorter than its Content-Length or cut off, a server silent for
+    // the stall timeout, a body over the size limit) or a write failed; the
+    // reason then gives the system's words ("cannot store the data: No space
+    // left on device"). Throws DownloadError for a Content-Length that is not
+    // a signed 32-bit decimal integer, before any byte of the body is read.
     bool DownloadToFile(const QString& url, QFileDevice& file);
     // A transfer that receives nothing for this long fails (30 s by default).
     void SetStallTimeout(std::chrono::milliseconds timeout);
     // Largest body accepted; a larger one fails the transfer. Unless set,
-    // lines accept 1 MiB, files and streams 256 MiB.
+    // lines accept 1 MiB, files 256 MiB.
     void SetMaxBytes(std::int64_t maxBytes);
 
     // Why the latest transfer gave false, in a few words for a status line:
     // "HTTP 404", "no answer from 127.0.0.1:8080", "the server stopped
-    // sending", "manifest larger than 1 MiB" (lines are the manifest, a file or
-    // stream is the file). Empty after a transfer that gave true.
+    // sending", "manifest larger than 1 MiB" (lines are the manifest, a file is
+    // the file). Empty after a transfer that gave true.
     const std::string& FailureReason() const;
 
 signals:

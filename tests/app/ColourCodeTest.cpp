@@ -4,6 +4,7 @@
 // and texts the finder shows.
 #include "app/ColourCode.h"
 #include "app/ResistorBands.h"
+#include "tests/support/CoreShortcuts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@
 #include <vector>
 
 namespace varolis {
+
+using test::BandColourName;
+using test::EncodeBands;
+
 namespace {
 
 using enum BandColour;

@@ -6,6 +6,7 @@
 #include "app/Combinations.h"
 
 #include "app/MilliohmText.h"
+#include "tests/support/CoreShortcuts.h"
 #include "tests/support/ExhaustiveCombinations.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@
 #include <vector>
 
 namespace varolis {
+
+using test::ParseMilliohms;
+
 namespace {
 
 constexpr std::int64_t Ohm = 1'000;

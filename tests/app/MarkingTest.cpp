@@ -6,6 +6,7 @@
 
 #include "app/ESeries.h"
 #include "app/MilliohmText.h"
+#include "tests/support/CoreShortcuts.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@
 #include <vector>
 
 namespace varolis {
+
+using test::ParseMilliohms;
 
 bool operator==(const MarkingReading& a, const MarkingReading& b)
 {

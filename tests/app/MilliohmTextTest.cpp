@@ -5,6 +5,7 @@
 #include "app/MilliohmText.h"
 #include "app/ResistorBands.h"
 #include "app/SelectionText.h"
+#include "tests/support/CoreShortcuts.h"
 #include "tests/support/Locales.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@
 #include <vector>
 
 namespace varolis {
+
+using test::ParseMilliohms;
+
 namespace {
 
 TEST(MilliohmTextTest, ReadsResistancesAsPeopleWriteThem)

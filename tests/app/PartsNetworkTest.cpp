@@ -4,6 +4,7 @@
 #include "app/PartsNetwork.h"
 
 #include "app/MilliohmText.h"
+#include "tests/support/CoreShortcuts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace varolis {
+
+using test::ParseMilliohms;
+
 namespace {
 
 using enum Joining;

@@ -3,6 +3,8 @@
 // from their first band, and the series made at each tolerance.
 #include "app/ReversedReading.h"
 
+#include "tests/support/CoreShortcuts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include <vector>
 
 namespace varolis {
+
+using test::BandColourName;
 
 // Failures name the colours: "{ brown, black, black, red, brown }".
 void PrintTo(BandColour c, std::ostream* out)

@@ -10,6 +10,7 @@
 #include "app/FinderState.h"
 #include "app/FinderView.h"
 #include "app/MilliohmText.h"
+#include "tests/support/CoreShortcuts.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,24 +31,25 @@ void Check(std::string_view text, const varolis::LocaleFormat& locale)
 {
     const varolis::MilliohmsReading reading = varolis::ReadMilliohms(text, locale);
     if (reading.refusal == varolis::MilliohmsRefusal::Ambiguous) {
-        if (reading.milliohms == reading.decimalReading || varolis::ParseMilliohms(text, locale).has_value()) {
+        if (reading.milliohms == reading.decimalReading || varolis::test::ParseMilliohms(text, locale).has_value()) {
             std::abort();
         }
         return;
     }
     if (reading.refusal != varolis::MilliohmsRefusal::None) {
-        if (reading.milliohms != 0 || varolis::ParseMilliohms(text, locale).has_value()) {
+        if (reading.milliohms != 0 || varolis::test::ParseMilliohms(text, locale).has_value()) {
             std::abort();
         }
         return;
     }
     const std::int64_t milliohms = reading.milliohms;
-    if (milliohms < 0 || varolis::ParseMilliohms(varolis::ResistanceText(milliohms, locale), locale) != milliohms) {
+    if (milliohms < 0 ||
+        varolis::test::ParseMilliohms(varolis::ResistanceText(milliohms, locale), locale) != milliohms) {
         std::abort();
     }
     for (int bands = 3; bands <= 6; ++bands) {
         const std::optional<int> ppm = bands == 6 ? std::optional<int>(100) : std::nullopt;
-        const auto colours = varolis::EncodeBands(milliohms, bands, std::nullopt, ppm);
+        const auto colours = varolis::test::EncodeBands(milliohms, bands, std::nullopt, ppm);
         if (!colours) {
             continue;
         }

@@ -1,14 +1,14 @@
 // Transfers of the update dialog against a real HTTP server on 127.0.0.1:
-// progress lines, cancel, failures, lines of text and files on disk.
+// progress lines, cancel, failures, lines of text and files on disk, the
+// files received as the dialog receives the new program (a private file).
 #include "update/Download.h"
 
+#include "platform/PrivateFile.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/Locales.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/PrivateDownload.h"
 #include "update/ProgressRow.h"
 
-#include <QBuffer>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -42,7 +42,6 @@ QT_END_NAMESPACE
 namespace varolis {
 namespace {
 
-namespace fs = std::filesystem;
 using test::LocalHttpServer;
 using namespace std::string_literals;
 using namespace Qt::StringLiterals;
@@ -88,20 +87,32 @@ protected:
 
     QString Url(std::string_view path) const { return QString::fromStdString(server.Url(path)); }
 
-    struct StreamResult {
+    // What a transfer by `by` into a private file in the test's folder gave,
+    // as the update dialog receives the new program: the result and the
+    // bytes the file holds. The file goes afterwards.
+    struct Received {
         bool result;
         std::string bytes;
     };
-    StreamResult ToStream(const QString& url)
+    Received IntoPrivateFile(Download& by, const QString& url)
     {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        const bool result = WithProgress([&] { return download.DownloadToStream(url, buffer); });
-        return {result, buffer.data().toStdString()};
+        PrivateFile file(Stem());
+        EXPECT_TRUE(file.IsOpen()) << file.Reason();
+        const bool result = test::DownloadToPrivateFile(by, url, file);
+        file.Close();
+        return {result, Content(file)};
+    }
+    // The same by the fixture's transfer, its status row following it.
+    Received ToPrivateFile(const QString& url)
+    {
+        return WithProgress([&] { return IntoPrivateFile(download, url); });
     }
 
-    QString Target() const { return folder.filePath(u"Varolis.new"_s); }
-    QStringList FolderEntries() const { return QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
+    std::filesystem::path Stem() const { return folder.filePath(u"Varolis.new"_s).toStdU16String(); }
+    static std::string Content(const PrivateFile& file)
+    {
+        return Content(QString::fromStdU16String(file.Path().u16string()));
+    }
     static std::string Content(const QString& path)
     {
         QFile file(path);
@@ -128,7 +139,7 @@ TEST_F(DownloadTest, WritesTheProgressLineAfterEveryBlockAndAfterTheLastEmptyRea
     const std::string body(1000, 'v');
     server.Serve("/file", Reply({body.substr(0, 300), body.substr(300, 400), body.substr(700)}, "1000"));
 
-    const StreamResult got = ToStream(Url("/file"));
+    const Received got = ToPrivateFile(Url("/file"));
 
     EXPECT_TRUE(got.result);
     EXPECT_EQ(got.bytes, body);
@@ -159,7 +170,7 @@ TEST_F(DownloadTest, PercentageRoundsHalfToEvenAndIsNotClamped)
         server.Serve("/eight", reply);
         row->written.clear();
 
-        const StreamResult got = ToStream(Url("/eight"));
+        const Received got = ToPrivateFile(Url("/eight"));
 
         EXPECT_EQ(got.result, c.result);
         EXPECT_EQ(got.bytes, body);
@@ -187,7 +198,7 @@ TEST_F(DownloadTest, WithoutAnnouncedLengthTheLineShowsTheReceivedSize)
         server.Serve("/unsized", Reply({c.body}, c.contentLength));
         row->written.clear();
 
-        const StreamResult got = ToStream(Url("/unsized"));
+        const Received got = ToPrivateFile(Url("/unsized"));
 
         EXPECT_TRUE(got.result);
         EXPECT_EQ(got.bytes, c.body);
@@ -223,7 +234,7 @@ TEST_F(DownloadTest, TheListRepaintsFreelyAgainOnceTheTransferEnds)
                 cancelled = true;
         };
         list.viewport()->setUpdatesEnabled(!c.heldByOwner);
-        ToStream(Url(c.path));
+        ToPrivateFile(Url(c.path));
         EXPECT_FALSE(row->written.empty()) << c.what;
         EXPECT_EQ(list.viewport()->updatesEnabled(), !c.heldByOwner) << c.what;
     }
@@ -250,7 +261,7 @@ TEST_F(DownloadTest, WhileTheTransferWaitsForDataTheListRepaints)
         }
     };
 
-    EXPECT_EQ(ToStream(Url("/slow")).bytes, body);
+    EXPECT_EQ(ToPrivateFile(Url("/slow")).bytes, body);
     EXPECT_EQ(repaintsDuringWait, true);
 }
 
@@ -259,7 +270,7 @@ TEST_F(DownloadTest, CancelledBeforeTheCallOpensTheAddressAndReadsNothing)
     server.Serve("/file", LocalHttpServer::Body("line one\r\nline two"));
     cancelled = true;
 
-    const StreamResult got = ToStream(Url("/file"));
+    const Received got = ToPrivateFile(Url("/file"));
     EXPECT_TRUE(got.result);
     EXPECT_EQ(got.bytes, "");
 
@@ -267,10 +278,7 @@ TEST_F(DownloadTest, CancelledBeforeTheCallOpensTheAddressAndReadsNothing)
     EXPECT_TRUE(WithProgress([&] { return download.DownloadToStrings(Url("/file"), lines); }));
     EXPECT_EQ(lines, std::vector<std::string>{"kept"});
 
-    EXPECT_TRUE(WithProgress([&] { return download.DownloadToFile(Url("/file"), Target()); }));
-    EXPECT_EQ(FolderEntries(), QStringList{});
-
-    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_EQ(server.Requests().size(), 2u);
     EXPECT_EQ(row->written, std::vector<QString>{});
 }
 
@@ -284,15 +292,10 @@ TEST_F(DownloadTest, CancelDuringASlowTransferStopsBeforeTheNextBlock)
     server.Serve("/slow", reply);
     row->onWrite = [this] { QTimer::singleShot(0, [this] { cancelled = true; }); };
 
-    const StreamResult got = ToStream(Url("/slow"));
+    const Received got = ToPrivateFile(Url("/slow"));
     EXPECT_TRUE(got.result);
     EXPECT_EQ(got.bytes, body.substr(0, 513));
     EXPECT_EQ(row->written, std::vector<QString>{u"Download : 51% (0,5 Ko/0,98 Ko)"_s});
-
-    cancelled = false;
-    EXPECT_TRUE(WithProgress([&] { return download.DownloadToFile(Url("/slow"), Target()); }));
-    EXPECT_TRUE(cancelled);
-    EXPECT_EQ(FolderEntries(), QStringList{});
 }
 
 TEST_F(DownloadTest, CancelWhileTheServerHasNotAnsweredEndsTheWait)
@@ -302,7 +305,7 @@ TEST_F(DownloadTest, CancelWhileTheServerHasNotAnsweredEndsTheWait)
     server.Serve("/silent", reply);
     QTimer::singleShot(0, [this] { cancelled = true; });
 
-    const StreamResult got = ToStream(Url("/silent"));
+    const Received got = ToPrivateFile(Url("/silent"));
 
     EXPECT_TRUE(got.result);
     EXPECT_EQ(got.bytes, "");
@@ -317,7 +320,7 @@ TEST_F(DownloadTest, AnAddressThatCannotBeOpenedGivesFalseAndNoProgressLine)
     const QString urls[] = {QString(), closedPort, u"http://"_s, u"not an address"_s, u"file:///etc/hostname"_s};
     for (const QString& url : urls) {
         SCOPED_TRACE(url.toStdString());
-        const StreamResult got = ToStream(url);
+        const Received got = ToPrivateFile(url);
         EXPECT_FALSE(got.result);
         EXPECT_EQ(got.bytes, "");
         EXPECT_EQ(row->written, std::vector<QString>{});
@@ -330,19 +333,17 @@ TEST_F(DownloadTest, AContentLengthThatIsNotA32BitNumberRaisesBeforeAnyBodyByte)
     for (const char* length : lengths) {
         SCOPED_TRACE(length);
         server.Serve("/bad", Reply({"body bytes"}, length));
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
+        PrivateFile file(Stem());
         try {
-            WithProgress([&] { return download.DownloadToStream(Url("/bad"), buffer); });
+            WithProgress([&] { return test::DownloadToPrivateFile(download, Url("/bad"), file); });
             ADD_FAILURE() << "no error raised";
         } catch (const DownloadError& error) {
             EXPECT_NE(std::string(error.what()).find(length), std::string::npos) << error.what();
         }
-        EXPECT_EQ(buffer.data().size(), 0);
+        file.Close();
+        EXPECT_EQ(Content(file), "");
         EXPECT_EQ(row->written, std::vector<QString>{});
     }
-    EXPECT_THROW(WithProgress([&] { return download.DownloadToFile(Url("/bad"), Target()); }), DownloadError);
-    EXPECT_EQ(FolderEntries(), QStringList{});
 }
 
 TEST_F(DownloadTest, AnErrorStatusOrAShortBodyIsAFailedTransfer)
@@ -367,7 +368,7 @@ TEST_F(DownloadTest, AnErrorStatusOrAShortBodyIsAFailedTransfer)
         server.Serve("/failing", reply);
 
         row->written.clear();
-        const StreamResult got = ToStream(Url("/failing"));
+        const Received got = ToPrivateFile(Url("/failing"));
         EXPECT_FALSE(got.result);
         if (c.status != 200) {
             // An error status ends the transfer before its body is read.
@@ -465,7 +466,7 @@ TEST_F(DownloadTest, AServerThatFallsSilentFailsAfterTheStallTimeout)
         reply.holdBetweenPieces = c.holdBetweenPieces;
         server.Serve("/stalled", reply);
 
-        EXPECT_FALSE(ToStream(Url("/stalled")).result);
+        EXPECT_FALSE(ToPrivateFile(Url("/stalled")).result);
     }
 }
 
@@ -481,86 +482,20 @@ TEST_F(DownloadTest, ABodyLargerThanWhatQtReadsAheadArrivesWholeInFullBlocks)
         server.Serve("/large", LocalHttpServer::Body(body));
         row->written.clear();
 
-        EXPECT_TRUE(WithProgress([&] { return download.DownloadToFile(Url("/large"), Target()); }));
+        const Received got = ToPrivateFile(Url("/large"));
 
-        EXPECT_TRUE(Content(Target()) == body) << Content(Target()).size() << " bytes written";
+        EXPECT_TRUE(got.result);
+        EXPECT_TRUE(got.bytes == body) << got.bytes.size() << " bytes written";
         // One line per 513-byte block, the last block shorter, then the empty read.
         EXPECT_EQ(row->written.size(), (size + 512) / 513 + 1);
     }
-}
-
-TEST_F(DownloadTest, FileReplacesAnExistingFileEntirely)
-{
-    Write(Target(), std::string(5000, 'o'));
-    const std::string body = "new executable bytes";
-    server.Serve("/Varolis.exe", LocalHttpServer::Body(body));
-
-    EXPECT_TRUE(WithProgress([&] { return download.DownloadToFile(Url("/Varolis.exe"), Target()); }));
-
-    EXPECT_EQ(Content(Target()), body);
-    EXPECT_EQ(FolderEntries(), QStringList{u"Varolis.new"_s});
-    EXPECT_EQ(row->written.back(), u"Download : 100% (0,02 Ko/0,02 Ko)"_s);
-}
-
-TEST_F(DownloadTest, FileIsLeftAsItWasWhenTheTransferFailsOrIsCancelled)
-{
-    struct Case {
-        const char* name;
-        const char* path;
-        bool cancel;
-        bool result;
-    };
-    LocalHttpServer::Reply missing = Reply({"not found"}, "9");
-    missing.status = 404;
-    server.Serve("/missing", missing);
-    server.Serve("/short", Reply({std::string(700, 'h')}, "1000"));
-    server.Serve("/whole", LocalHttpServer::Body("whole"));
-    const Case cases[] = {
-        {"404", "/missing", false, false},
-        {"short body", "/short", false, false},
-        {"cancelled", "/whole", true, true},
-    };
-    for (const Case& c : cases) {
-        for (const bool existed : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + (existed ? ", file existed" : ", no file"));
-            QFile::remove(Target());
-            if (existed)
-                Write(Target(), "old");
-            cancelled = c.cancel;
-
-            EXPECT_EQ(WithProgress([&] { return download.DownloadToFile(Url(c.path), Target()); }), c.result);
-
-            EXPECT_EQ(FolderEntries(), existed ? QStringList{u"Varolis.new"_s} : QStringList{});
-            EXPECT_EQ(Content(Target()), existed ? "old" : "<no file>");
-        }
-    }
-}
-
-TEST_F(DownloadTest, ATargetThatCannotBeCreatedRaisesTheSystemsError)
-{
-    Write(folder.filePath(u"plain"_s), "a file, not a folder");
-    const QString targets[] = {folder.filePath(u"no such folder/Varolis.new"_s),
-                               folder.filePath(u"plain/Varolis.new"_s)};
-    server.Serve("/file", LocalHttpServer::Body("bytes"));
-    for (const QString& target : targets) {
-        SCOPED_TRACE(target.toStdString());
-        try {
-            WithProgress([&] { return download.DownloadToFile(Url("/file"), target); });
-            ADD_FAILURE() << "no error raised";
-        } catch (const DownloadError& error) {
-            const std::string message = error.what();
-            EXPECT_NE(message.find(target.toStdString()), std::string::npos) << message;
-            EXPECT_GT(message.size(), target.size() + 10) << message;  // the system's reason follows the path
-        }
-    }
-    EXPECT_EQ(FolderEntries(), QStringList{u"plain"_s});
 }
 
 TEST_F(DownloadTest, TheRequestCarriesTheUserAgentNoCacheBypassAndAsksForTheBodyUncompressed)
 {
     server.Serve("/file", LocalHttpServer::Body("x"));
 
-    ASSERT_TRUE(ToStream(Url("/file")).result);
+    ASSERT_TRUE(ToPrivateFile(Url("/file")).result);
 
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 1u);
@@ -594,7 +529,7 @@ TEST_F(DownloadTest, AFailedTransferSaysWhy)
     server.Serve("/huge", LocalHttpServer::Body(std::string((1u << 20) + 1, 'm')));
     server.Serve("/fine", LocalHttpServer::Body("fine"));
 
-    enum class As { Stream, Lines, LinesUpTo1000, StreamUpTo1000 };
+    enum class As { File, Lines, LinesUpTo1000, FileUpTo1000 };
     struct Case {
         const char* name;
         QString url;
@@ -602,17 +537,17 @@ TEST_F(DownloadTest, AFailedTransferSaysWhy)
         std::string reason;
     };
     const Case cases[] = {
-        {"no address", QString(), As::Stream, "no address"},
+        {"no address", QString(), As::File, "no address"},
         {"not http", u"file:///etc/hostname"_s, As::Lines, "not an http or https address"},
         {"nobody listening", closedUrl, As::Lines, "no answer from " + closedHost},
-        {"silent before the headers", Url("/silent-headers"), As::Stream, "no answer from " + host},
-        {"error status", Url("/missing"), As::Stream, "HTTP 404"},
-        {"short body", Url("/short"), As::Stream, "the server stopped sending"},
-        {"silent within the body", Url("/silent-body"), As::Stream, "the server stopped sending"},
+        {"silent before the headers", Url("/silent-headers"), As::File, "no answer from " + host},
+        {"error status", Url("/missing"), As::File, "HTTP 404"},
+        {"short body", Url("/short"), As::File, "the server stopped sending"},
+        {"silent within the body", Url("/silent-body"), As::File, "the server stopped sending"},
         {"manifest over the default limit", Url("/huge"), As::Lines, "manifest larger than 1 MiB"},
         {"manifest over a set limit", Url("/big"), As::LinesUpTo1000, "manifest larger than 1000 bytes"},
-        {"file announced over a set limit", Url("/big-announced"), As::StreamUpTo1000, "file larger than 1000 bytes"},
-        {"a transfer that succeeds clears the reason", Url("/fine"), As::Stream, ""},
+        {"file announced over a set limit", Url("/big-announced"), As::FileUpTo1000, "file larger than 1000 bytes"},
+        {"a transfer that succeeds clears the reason", Url("/fine"), As::File, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -623,18 +558,16 @@ TEST_F(DownloadTest, AFailedTransferSaysWhy)
         Download limited(cancelled);
         limited.SetMaxBytes(1000);
         std::vector<std::string> lines;
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
         const auto [used, result] = [&]() -> std::pair<Download*, bool> {
             switch (c.as) {
-            case As::Stream:
-                return {&download, WithProgress([&] { return download.DownloadToStream(c.url, buffer); })};
+            case As::File:
+                return {&download, ToPrivateFile(c.url).result};
             case As::Lines:
                 return {&download, download.DownloadToStrings(c.url, lines)};
             case As::LinesUpTo1000:
                 return {&limited, limited.DownloadToStrings(c.url, lines)};
-            case As::StreamUpTo1000:
-                return {&limited, limited.DownloadToStream(c.url, buffer)};
+            case As::FileUpTo1000:
+                return {&limited, IntoPrivateFile(limited, c.url).result};
             }
             return {nullptr, false};
         }();
@@ -651,7 +584,7 @@ TEST_F(DownloadTest, RedirectsAreFollowed)
     server.Serve("/old", moved);
     server.Serve("/new", LocalHttpServer::Body("moved here"));
 
-    const StreamResult got = ToStream(Url("/old"));
+    const Received got = ToPrivateFile(Url("/old"));
 
     EXPECT_TRUE(got.result);
     EXPECT_EQ(got.bytes, "moved here");
@@ -675,7 +608,7 @@ TEST_F(DownloadTest, RedirectsStopAfterTen)
     for (const auto& [first, arrives] : {std::pair{2, true}, std::pair{1, false}}) {
         SCOPED_TRACE(testing::Message() << 12 - first << " redirects");
         const auto before = targetRequests();
-        const StreamResult got = ToStream(Url("/hop" + std::to_string(first)));
+        const Received got = ToPrivateFile(Url("/hop" + std::to_string(first)));
         EXPECT_EQ(got.result, arrives);
         EXPECT_EQ(got.bytes, arrives ? "arrived" : "");
         EXPECT_EQ(download.FailureReason().empty(), arrives) << download.FailureReason();
@@ -700,14 +633,13 @@ TEST_F(DownloadTest, AfterRedirectsTheFinalResponsesContentLengthCounts)
     for (int run = 0; run < 50; ++run) {
         SCOPED_TRACE(testing::Message() << "run " << run);
         announced = -1;
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
         try {
-            EXPECT_TRUE(download.DownloadToStream(Url("/hop0"), buffer)) << download.FailureReason();
+            const Received got = IntoPrivateFile(download, Url("/hop0"));
+            EXPECT_TRUE(got.result) << download.FailureReason();
+            EXPECT_EQ(got.bytes, "arrived");
         } catch (const DownloadError& error) {
             ADD_FAILURE() << error.what();
         }
-        EXPECT_EQ(buffer.data().toStdString(), "arrived");
         EXPECT_EQ(announced, 7);
     }
 }
@@ -740,7 +672,7 @@ TEST_F(DownloadTest, RedirectsNotFollowedSayWhy)
         if (!c.location.empty())
             moved.headers = {{"Location", c.location}};
         server.Serve("/start", moved);
-        const StreamResult got = ToStream(Url("/start"));
+        const Received got = ToPrivateFile(Url("/start"));
         EXPECT_FALSE(got.result);
         EXPECT_EQ(got.bytes, "");
         EXPECT_EQ(download.FailureReason(), c.reason);
@@ -766,47 +698,22 @@ TEST(LocalHttpServerTest, AHeaderNamedByTheTestReplacesTheServersOwn)
     EXPECT_EQ(got->readAll().toStdString(), "0123");
 }
 
-// A stream whose writes fail (the device /dev/full refuses every byte) ends
+// A file whose writes fail (the device /dev/full refuses every byte) ends
 // the transfer as failed, with the reason.
-TEST_F(DownloadTest, AStreamThatCannotBeWrittenFailsTheTransfer)
+TEST_F(DownloadTest, AFileThatCannotBeWrittenFailsTheTransfer)
 {
     QFile full(u"/dev/full"_s);
     if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         GTEST_SKIP() << "no /dev/full here";
     }
     server.Serve("/file", LocalHttpServer::Body(std::string(100000, 'x')));
-    EXPECT_FALSE(download.DownloadToStream(Url("/file"), full));
+    EXPECT_FALSE(download.DownloadToFile(Url("/file"), full));
 #ifdef _WIN32
     // Wine lends its programs the Unix device; the reason is in Windows's words.
     EXPECT_TRUE(download.FailureReason().starts_with("cannot store the data: Disk full")) << download.FailureReason();
 #else
     EXPECT_EQ(download.FailureReason(), "cannot store the data: No space left on device");
 #endif
-}
-
-// A pipe, a socket or a device under the target's name is not replaced by a
-// plain file: the transfer refuses it before it starts.
-TEST_F(DownloadTest, ATargetThatIsNoRegularFileIsRefusedAndKept)
-{
-    const std::string folderPath = folder.path().toStdString();
-    const test::SpecialFiles special(folderPath);
-    server.Serve("/file", LocalHttpServer::Body("bytes"));
-    for (const test::SpecialFile& entry : special.All()) {
-        if (entry.kind == "folder" || entry.path.parent_path() != folderPath) {
-            continue;  // a folder fails to open as before; devices outside the test's folder are left alone
-        }
-        SCOPED_TRACE(entry.kind);
-        const auto kindBefore = fs::symlink_status(entry.path).type();
-        const QString target = QString::fromStdString(entry.path.string());
-        try {
-            download.DownloadToFile(Url("/file"), target);
-            ADD_FAILURE() << "no error raised";
-        } catch (const DownloadError& error) {
-            EXPECT_EQ(std::string(error.what()), "Cannot create " + entry.path.string() + ": not a regular file");
-        }
-        EXPECT_EQ(fs::symlink_status(entry.path).type(), kindBefore);
-        EXPECT_EQ(server.Requests().size(), 0u);
-    }
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 // fault fails the transfer, with the fault named; https never leads to http.
 #include "update/Download.h"
 
+#include "platform/PrivateFile.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/PrivateDownload.h"
 #include "tests/support/TestCertificates.h"
 #include "update/ProgressRow.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,12 @@ protected:
     {
         return QString::fromStdString(server.Url(path));
     }
+    // Where the received file is created, under a private name, as the
+    // update dialog creates the new program.
+    std::filesystem::path Stem() const
+    {
+        return QDir(folder.path()).filePath(QStringLiteral("varolis.new")).toStdU16String();
+    }
 
     const TestCertificates certificates;
     LocaleFormat locale;
@@ -77,18 +85,17 @@ TEST_F(DownloadTlsTest, AServerCertifiedByATrustedAuthorityServesManifestAndFile
 
     QTreeWidget list;
     auto* row = new QTreeWidgetItem(&list);
-    const QString target = QDir(folder.path()).filePath(QStringLiteral("varolis.new"));
+    PrivateFile file(Stem());
     {
         const ProgressRow progress(download, *row, locale);
-        EXPECT_TRUE(download.DownloadToFile(Url(server, "/varolis"), target));
+        EXPECT_TRUE(test::DownloadToPrivateFile(download, Url(server, "/varolis"), file)) << download.FailureReason();
     }
-    QFile written(target);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll().toStdString(), body);
+    file.Close();
+    EXPECT_EQ(test::ReadText(file.Path()), body);
     EXPECT_EQ(row->text(0).toStdString(), "Download : 100% (0,98 Ko/0,98 Ko)");
 }
 
-TEST_F(DownloadTlsTest, CancelStopsAnHttpsTransferAndWritesNoFile)
+TEST_F(DownloadTlsTest, CancelStopsAnHttpsTransferAfterTheBlockAtHand)
 {
     LocalHttpServer server(certificates.Server(TestCertificates::Sound));
     LocalHttpServer::Reply reply = LocalHttpServer::Body(std::string(2000, 'c'));
@@ -103,10 +110,11 @@ TEST_F(DownloadTlsTest, CancelStopsAnHttpsTransferAndWritesNoFile)
         server.Release();
     });
 
-    const QString target = QDir(folder.path()).filePath(QStringLiteral("varolis.new"));
-    EXPECT_TRUE(download.DownloadToFile(Url(server, "/varolis"), target));
+    PrivateFile file(Stem());
+    EXPECT_TRUE(test::DownloadToPrivateFile(download, Url(server, "/varolis"), file));
+    file.Close();
     EXPECT_EQ(row->text(0).toStdString(), "Download : 26% (0,5 Ko/1,95 Ko)");
-    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(test::ReadText(file.Path()), std::string(513, 'c'));
 }
 
 TEST_F(DownloadTlsTest, ACertificateFaultFailsTheTransferAndNamesTheFault)
