@@ -1,13 +1,17 @@
 // varolis-release: the maker's release tool. Signs a built program for the
 // Internet update, checks a signed file, writes the update manifest and
 // describes a file from its version resource.
-//   varolis-release sign --secret-key KEY --program NAME --version VERSION INPUT OUTPUT
+//   varolis-release sign --secret-key KEY --program NAME --version VERSION [--follow-link] INPUT OUTPUT
 //   varolis-release verify --public-key KEY --program NAME --version VERSION FILE
-//   varolis-release manifest --program NAME --version VERSION --url URL --date TEXT MANIFEST
+//   varolis-release manifest --program NAME --version VERSION --url URL --date TEXT [--follow-link] MANIFEST
 //   varolis-release info FILE   (ten version strings, outcome, size and date)
+//   varolis-release --help
 // Exit status 0 on success; 1 with a one-line reason on standard error when a
 // command fails; 2 with the usage text for an unknown or missing command. No
-// part of a secret key or password is ever printed.
+// part of a secret key or password is ever printed. OUTPUT and MANIFEST are
+// written only as regular files: a device, named pipe, socket or folder there
+// is refused, and so is a symbolic link unless --follow-link says to write to
+// the file it leads to.
 #include "fileinfo/FileAttributes.h"
 #include "fileinfo/VersionInfo.h"
 #include "platform/BinaryFile.h"
@@ -55,7 +59,10 @@ struct Failure : std::runtime_error {
 
 struct Arguments {
     std::map<std::string, std::string, std::less<>> options;
+    std::set<std::string, std::less<>> flags;  // options without a value
     std::vector<std::string> files;
+
+    bool Flag(std::string_view name) const { return flags.contains(name); }
 
     const std::string& Option(std::string_view name) const
     {
@@ -67,12 +74,15 @@ struct Arguments {
     }
 };
 
-Arguments ParseArguments(int argc, char** argv, const std::set<std::string_view>& known, std::size_t fileCount)
+Arguments ParseArguments(int argc, char** argv, const std::set<std::string_view>& known, std::size_t fileCount,
+                         const std::set<std::string_view>& knownFlags = {})
 {
     Arguments arguments;
     for (int i = 2; i < argc; ++i) {
         const std::string_view word = argv[i];
-        if (word.starts_with("--")) {
+        if (knownFlags.contains(word)) {
+            arguments.flags.emplace(word);
+        } else if (word.starts_with("--")) {
             if (!known.contains(word)) {
                 throw Failure("unknown option " + std::string(word));
             }
@@ -104,6 +114,74 @@ std::string ReadText(const fs::path& path, std::uint64_t limit, std::string_view
 {
     const std::vector<std::uint8_t> bytes = ReadBytes(path, limit, what);
     return {bytes.begin(), bytes.end()};
+}
+
+// "is a named pipe": what an entry that is no regular file is.
+std::string KindText(fs::file_type type)
+{
+    switch (type) {
+    case fs::file_type::directory:
+        return "is a folder";
+    case fs::file_type::fifo:
+        return "is a named pipe";
+    case fs::file_type::socket:
+        return "is a socket";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "is a device";
+    case fs::file_type::symlink:
+        return "is a symbolic link";
+    default:
+        return "is not a regular file";
+    }
+}
+
+// The kind of the entry at `path` itself, links not followed; not_found
+// when there is none.
+fs::file_type EntryType(const fs::path& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error && status.type() != fs::file_type::not_found) {
+        throw Failure("cannot examine " + path.string() + ": " + error.message());
+    }
+    return status.type();
+}
+
+// Where an output named `path` is written. Writing puts a new regular file in
+// place of the entry, so only a regular file or no entry at all is replaced:
+// a device, named pipe, socket or folder stays as it is and the command
+// fails, and so does a symbolic link, unless `followLink` asks for the file
+// it leads to (through any further links) to be written instead.
+fs::path OutputPath(const fs::path& path, bool followLink)
+{
+    // As many links as the system follows in one path.
+    constexpr int MaxLinks = 40;
+    fs::path target = path;
+    for (int links = 0;; ++links) {
+        const fs::file_type type = EntryType(target);
+        if (type == fs::file_type::not_found || type == fs::file_type::regular) {
+            return target;
+        }
+        if (type != fs::file_type::symlink) {
+            const std::string through = target == path ? "" : " (where the link " + path.string() + " leads)";
+            throw Failure(target.string() + through + " " + KindText(type) +
+                          ", not a regular file: nothing was written");
+        }
+        if (!followLink) {
+            throw Failure(path.string() + " is a symbolic link: nothing was written (--follow-link writes to the "
+                                          "file it leads to)");
+        }
+        if (links == MaxLinks) {
+            throw Failure(path.string() + ": too many levels of symbolic links");
+        }
+        std::error_code error;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) {
+            throw Failure("cannot read the link " + target.string() + ": " + error.message());
+        }
+        target = target.parent_path() / next;  // an absolute `next` replaces the whole path
+    }
 }
 
 // Writes the file aside, syncs it and renames it into place, so neither a
@@ -163,7 +241,7 @@ int Sign(const Arguments& arguments)
     CheckCommentField("--program", program);
     CheckCommentField("--version", version);
     const fs::path input = arguments.files[0];
-    const fs::path output = arguments.files[1];
+    const fs::path output = OutputPath(arguments.files[1], arguments.Flag("--follow-link"));
 
     const std::vector<std::uint8_t> payload = ReadBytes(input, MaxProgramSize, "program");
     if (HasSignatureTrailer(payload)) {
@@ -234,6 +312,8 @@ int Manifest(const Arguments& arguments)
     if (fs::exists(path, error)) {
         existing = ReadText(path, MaxManifestSize, "manifest");
     }
+    // Read through a link, as the update reads it; written through one only when asked.
+    const fs::path target = OutputPath(path, arguments.Flag("--follow-link"));
     const ManifestEdit edit = SetManifestEntry(existing, entry);
     if (!edit.text) {
         throw Failure(edit.error);
@@ -248,9 +328,9 @@ int Manifest(const Arguments& arguments)
     }
     std::optional<fs::perms> permissions;
     if (existing) {
-        permissions = fs::status(path, error).permissions();
+        permissions = fs::status(target, error).permissions();
     }
-    WriteReplacing(path, *edit.text, {}, error ? std::nullopt : permissions);
+    WriteReplacing(target, *edit.text, {}, error ? std::nullopt : permissions);
     std::printf("%s: %s %s at %s (%s)\n", path.string().c_str(), entry.program.c_str(), entry.version.c_str(),
                 entry.fileName.c_str(), entry.dateTime.c_str());
     return 0;
@@ -297,14 +377,20 @@ int Info(const Arguments& arguments)
     return 0;
 }
 
+constexpr char UsageText[] =
+    "usage:\n"
+    "  varolis-release sign --secret-key KEY --program NAME --version VERSION [--follow-link] INPUT OUTPUT\n"
+    "  varolis-release verify --public-key KEY --program NAME --version VERSION FILE\n"
+    "  varolis-release manifest --program NAME --version VERSION --url URL --date TEXT [--follow-link] MANIFEST\n"
+    "  varolis-release info FILE\n"
+    "  varolis-release --help\n"
+    "OUTPUT and MANIFEST are written as regular files only: a device, named pipe,\n"
+    "socket or folder there is refused, and so is a symbolic link unless\n"
+    "--follow-link writes to the file it leads to.\n";
+
 int Usage()
 {
-    std::fputs("usage:\n"
-               "  varolis-release sign --secret-key KEY --program NAME --version VERSION INPUT OUTPUT\n"
-               "  varolis-release verify --public-key KEY --program NAME --version VERSION FILE\n"
-               "  varolis-release manifest --program NAME --version VERSION --url URL --date TEXT MANIFEST\n"
-               "  varolis-release info FILE\n",
-               stderr);
+    std::fputs(UsageText, stderr);
     return 2;
 }
 
@@ -314,14 +400,19 @@ int Run(int argc, char** argv)
         return Usage();
     }
     const std::string_view command = argv[1];
+    if (command == "--help") {
+        std::fputs(UsageText, stdout);
+        return 0;
+    }
     if (command == "sign") {
-        return Sign(ParseArguments(argc, argv, {"--secret-key", "--program", "--version"}, 2));
+        return Sign(ParseArguments(argc, argv, {"--secret-key", "--program", "--version"}, 2, {"--follow-link"}));
     }
     if (command == "verify") {
         return Verify(ParseArguments(argc, argv, {"--public-key", "--program", "--version"}, 1));
     }
     if (command == "manifest") {
-        return Manifest(ParseArguments(argc, argv, {"--program", "--version", "--url", "--date"}, 1));
+        return Manifest(
+            ParseArguments(argc, argv, {"--program", "--version", "--url", "--date"}, 1, {"--follow-link"}));
     }
     if (command == "info") {
         return Info(ParseArguments(argc, argv, {}, 1));

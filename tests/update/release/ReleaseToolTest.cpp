@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -365,6 +366,72 @@ TEST_F(ReleaseToolTest, SpecialFilesAreRefusedWithTheirKind)
         }
     }
     EXPECT_FALSE(fs::exists(At("Signed")));
+}
+
+// The outputs are written as regular files only: a named pipe, a device or a
+// symbolic link under the output's name stays as it was and the command
+// fails with the reason; with --follow-link, a link is written through and
+// stays a link.
+TEST_F(ReleaseToolTest, OutputsAreWrittenOverRegularFilesOnly)
+{
+    MakeMinisignKey("maker");
+    ASSERT_EQ(::mkfifo(At("pipe").c_str(), 0600), 0);
+    WriteText(At("published.xml"), "kept");
+    fs::create_symlink("published.xml", At("link"));
+    const std::string sign = "sign --secret-key maker.key --program Varolis --version 1.0.0.3 ";
+    const std::string manifest = "manifest --program Varolis --version 1.0.0.3 --url http://h.example/V --date d ";
+    struct Row {
+        const char* what;
+        std::string arguments;
+        fs::path output;
+        std::string reason;
+    };
+    const Row rows[] = {
+        {"sign to a named pipe", sign + "Varolis pipe", At("pipe"), "pipe is a named pipe, not a regular file"},
+        {"sign to a symbolic link", sign + "Varolis link", At("link"), "link is a symbolic link"},
+        {"sign to /dev/null", sign + "Varolis /dev/null", "/dev/null", "/dev/null is a device, not a regular file"},
+        {"manifest in a named pipe", manifest + "pipe", At("pipe"), "is a named pipe"},
+        {"manifest behind a symbolic link", manifest + "link", At("link"), "link is a symbolic link"},
+        {"manifest in /dev/null", manifest + "/dev/null", "/dev/null", "is a device"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const fs::file_type before = fs::symlink_status(row.output).type();
+
+        const Outcome outcome = Tool(row.arguments);
+
+        EXPECT_NE(outcome.status, 0);
+        EXPECT_NE(outcome.err.find(row.reason), std::string::npos) << outcome.err;
+        EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+        EXPECT_EQ(fs::symlink_status(row.output).type(), before);
+        EXPECT_EQ(ReadText(At("published.xml")), "kept");
+    }
+    EXPECT_EQ(fs::read_symlink(At("link")), "published.xml");
+
+    // Asked to, both write the file the link leads to, through a second
+    // link, also when that file is not there yet.
+    fs::create_symlink("link", At("link-to-link"));
+    fs::remove(At("published.xml"));
+    const Outcome written = Tool(manifest + "--follow-link link-to-link");
+    ASSERT_EQ(written.status, 0) << written.err;
+    EXPECT_NE(ReadText(At("published.xml")).find("<VERSION>1.0.0.3</VERSION>"), std::string::npos);
+    const Outcome signedThrough = Tool(sign + "--follow-link Varolis link");
+    ASSERT_EQ(signedThrough.status, 0) << signedThrough.err;
+    EXPECT_TRUE(HasSignatureTrailer(ReadBytes(At("published.xml"))));
+    EXPECT_EQ(fs::read_symlink(At("link")), "published.xml");
+    EXPECT_EQ(fs::read_symlink(At("link-to-link")), "link");
+    // The link leads to a named pipe: refused even when asked to follow it.
+    fs::remove(At("link"));
+    fs::create_symlink("pipe", At("link"));
+    const Outcome toPipe = Tool(sign + "--follow-link Varolis link");
+    EXPECT_NE(toPipe.status, 0);
+    EXPECT_NE(toPipe.err.find("is a named pipe, not a regular file"), std::string::npos) << toPipe.err;
+    EXPECT_EQ(fs::symlink_status(At("pipe")).type(), fs::file_type::fifo);
+
+    // The option is documented in the tool's help.
+    const Outcome help = Tool("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--follow-link"), std::string::npos) << help.out;
 }
 
 }  // namespace
