@@ -56,6 +56,10 @@ void CellColumn::SetSelected(std::size_t index)
         QAccessibleStateChangeEvent event(cells_[changed], checked);
         QAccessible::updateAccessibility(&event);
     }
+    // Qt's UI Automation bridge on Windows passes on a checked change only for
+    // check boxes; for the chosen cell it forwards a selection instead.
+    QAccessibleEvent chosen(cells_[index], QAccessible::SelectionAdd);
+    QAccessible::updateAccessibility(&chosen);
 }
 
 void CellColumn::Press(std::size_t index)

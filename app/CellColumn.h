@@ -37,7 +37,8 @@ public:
 
     std::size_t Selected() const { return selected_; }
     TPanel* SelectedCell() const;
-    // Marks the selected cell; an index that cannot be selected changes nothing.
+    // Marks the selected cell and tells screen readers which one it is; an
+    // index that cannot be selected changes nothing.
     void SetSelected(std::size_t index);
     // Selects a selectable cell through its click handler, as a click would.
     void Press(std::size_t index);

@@ -4,6 +4,7 @@
 #include "app/ResistorDrawing.h"
 #include "app/SelectionWords.h"
 #include "platform/ColourValue.h"
+#include "platform/SpokenText.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
@@ -469,6 +470,9 @@ void TFormColourCode::DrawField(const FinderView& view)
         ValueErrorLabel->setText(error);
         ValueEdit->setAccessibleDescription(error);  // read out with the field
         Announce(ValueEdit, QAccessible::DescriptionChanged);
+        if (!error.isEmpty()) {
+            AnnounceSpokenText(ValueErrorLabel, error);
+        }
     }
     FieldNotes->setCurrentWidget(several ? ReadingButtons[0]->parentWidget() : ValueErrorLabel);
     FieldNotes->setVisible(several || !error.isEmpty());
@@ -506,8 +510,15 @@ void TFormColourCode::DrawAnswer(const FinderView& view)
 {
     const LocaleFormat& locale = Settings.locale;
     ShowElided(ValueLabel, ValueLineText(view, locale));
-    ValueLabel->setAccessibleName(SpokenValueLine(view, locale));
+    const QString spoken = SpokenValueLine(view, locale);
+    const bool newValue = !spoken.isEmpty() && spoken != ValueLabel->accessibleName();
+    ValueLabel->setAccessibleName(spoken);
     Announce(ValueLabel, QAccessible::NameChanged);
+    // Spoken only when there is a new value: without one the field's refusal
+    // says why, and is not to be cut short.
+    if (newValue) {
+        AnnounceSpokenText(ValueLabel, spoken);
+    }
     ShowElided(RangeLabel, RangeText(view, locale));
     Drawing->SetBands(view.codeRefusal == CodeRefusal::None ? view.code : std::vector<BandColour>{});
     ColoursLabel->setText(KeepTogether(ColoursText(view, locale)));

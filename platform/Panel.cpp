@@ -1,5 +1,6 @@
 #include "platform/Panel.h"
 
+#include "platform/SpokenText.h"
 #include "platform/SymbolFont.h"
 
 #include <QAccessible>
@@ -71,6 +72,7 @@ void TPanel::SetSpokenCaption(const QString& spoken)
     spokenCaption_ = spoken;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+    AnnounceSpokenText(this, spokenCaption_);
 }
 
 void TPanel::SetMarked(bool marked)

@@ -44,7 +44,8 @@ public:
     void SetFontColor(const QColor& color);
     void SetSymbolFont(bool symbol);
     // What a screen reader says for the caption, when the drawn text reads
-    // badly aloud; empty: the accessible name.
+    // badly aloud; empty: the accessible name. A new one is announced as a
+    // change of name and as a spoken text (see SpokenText.h).
     QString SpokenCaption() const { return spokenCaption_; }
     void SetSpokenCaption(const QString& spoken);
     bool marked() const { return marked_; }
