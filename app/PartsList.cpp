@@ -52,7 +52,7 @@ std::vector<Piece> Pieces(std::string_view text)
 
 bool IsPart(const MilliohmsReading& reading)
 {
-    return reading.refusal == MilliohmsRefusal::None && reading.milliohms > 0 &&
+    return reading.refusal == MilliohmsRefusal::None && !reading.smallM && reading.milliohms > 0 &&
            reading.milliohms <= LargestPartMilliohms;
 }
 
@@ -98,15 +98,16 @@ PartsListReading ReadPartsList(std::string_view text, const LocaleFormat& locale
             take(reading);
             continue;
         }
-        if (reading.refusal != MilliohmsRefusal::None) {
+        if (reading.refusal != MilliohmsRefusal::None && !reading.smallM) {
             if (const auto words = WordReadings(piece.text, locale)) {
                 std::for_each(words->begin(), words->end(), take);
                 continue;
             }
         }
-        const PieceRefusal refusal = reading.refusal != MilliohmsRefusal::None ? PieceRefusal::NotAValue
-                                     : reading.milliohms <= 0                  ? PieceRefusal::NoResistance
-                                                                               : PieceRefusal::PastLargestPart;
+        const PieceRefusal refusal = reading.smallM                              ? PieceRefusal::MilliOrMega
+                                     : reading.refusal != MilliohmsRefusal::None ? PieceRefusal::NotAValue
+                                     : reading.milliohms <= 0                    ? PieceRefusal::NoResistance
+                                                                                 : PieceRefusal::PastLargestPart;
         list.refused.push_back({std::string(piece.text), piece.line, refusal, reading});
     }
     std::sort(list.values.begin(), list.values.end());

@@ -8,7 +8,9 @@
 // ("4,7 kΩ"). Each piece is read as the finder reads a value (ReadMilliohms:
 // "4k7", "4,7 kΩ", "470R ±1%"); a piece that does not read whole is tried
 // word by word, split at blanks and commas ("10k 22k 47k", "10k,22k"), and
-// taken so when every word reads.
+// taken so when every word reads. A piece with a small m ("10m", "4m7") is
+// refused: people write it for milli and for mega alike, and a list is no
+// place to guess which.
 #pragma once
 
 #include "app/MilliohmText.h"
@@ -28,6 +30,7 @@ enum class PieceRefusal : std::uint8_t {
     NotAValue,        // the value reader refuses it; `reading` says why
     NoResistance,     // 0 Ω: a wire, not a part to combine
     PastLargestPart,  // above LargestPartMilliohms (app/Combinations.h)
+    MilliOrMega,      // a small m multiplier: milliohms or megohms?
 };
 
 struct RefusedPiece {

@@ -55,7 +55,8 @@ TEST(PartsListTest, ReadsTheListsPeoplePaste)
 
 TEST(PartsListTest, SaysWhichPiecesItCannotReadAndWhy)
 {
-    const PartsListReading list = ReadPartsList("10k\n4k7 for the LED\n\n0R; 1m5\r\n2000G\n1,000\n22k", PointDecimal());
+    const PartsListReading list =
+        ReadPartsList("10k\n4k7 for the LED\n\n0R; 1m5\r\n2000G\n1,000\n22k\n10m; 4m7 \u00B11%", PointDecimal());
     EXPECT_EQ(list.values, (Values{10 * Kilohm, 22 * Kilohm}));
     struct Expected {
         const char* text;
@@ -66,9 +67,12 @@ TEST(PartsListTest, SaysWhichPiecesItCannotReadAndWhy)
     const Expected expected[] = {
         {"4k7 for the LED", 2, PieceRefusal::NotAValue, MilliohmsRefusal::NotANumber},
         {"0R", 4, PieceRefusal::NoResistance, MilliohmsRefusal::None},
-        {"1m5", 4, PieceRefusal::NotAValue, MilliohmsRefusal::FinerThanMilliohm},  // 1,5 mΩ
+        // A small m is milli or mega: refused, however the reader takes it.
+        {"1m5", 4, PieceRefusal::MilliOrMega, MilliohmsRefusal::FinerThanMilliohm},
         {"2000G", 5, PieceRefusal::PastLargestPart, MilliohmsRefusal::None},
         {"1,000", 6, PieceRefusal::NotAValue, MilliohmsRefusal::Ambiguous},
+        {"10m", 8, PieceRefusal::MilliOrMega, MilliohmsRefusal::None},
+        {"4m7 \u00B11%", 8, PieceRefusal::MilliOrMega, MilliohmsRefusal::FinerThanMilliohm},
     };
     ASSERT_EQ(list.refused.size(), std::size(expected));
     for (std::size_t i = 0; i < list.refused.size(); ++i) {
