@@ -603,6 +603,11 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
         <source>%1 belongs to another user, and only its owner may replace it in the folder %2</source>
         <translation>%1 gehört einem anderen Benutzer, und nur dessen Eigentümer darf es im Ordner %2 ersetzen</translation>
     </message>
+    <message>
+        <source>Compare versions : %1 is older than the running %2; nothing was changed</source>
+        <extracomment>&quot;Compare versions :&quot; is the step&apos;s own name: keep it as it stands.</extracomment>
+        <translation>Compare versions : Version %1 ist älter als die laufende Version %2; nichts wurde geändert</translation>
+    </message>
 </context>
 <context>
     <name>varolis::TResistorDrawing</name>

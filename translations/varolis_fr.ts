@@ -604,6 +604,11 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
         <source>%1 belongs to another user, and only its owner may replace it in the folder %2</source>
         <translation>%1 appartient à un autre utilisateur, et seul son propriétaire peut le remplacer dans le dossier %2</translation>
     </message>
+    <message>
+        <source>Compare versions : %1 is older than the running %2; nothing was changed</source>
+        <extracomment>&quot;Compare versions :&quot; is the step&apos;s own name: keep it as it stands.</extracomment>
+        <translation>Compare versions : la version %1 est antérieure à la version %2 en cours d&apos;exécution ; rien n&apos;a été modifié</translation>
+    </message>
 </context>
 <context>
     <name>varolis::TResistorDrawing</name>

@@ -265,6 +265,14 @@ void TFormInternetUpdate::RunSequence()
         Button1->setText(u"Close"_s);
         return;
     }
+    // The digit rule above takes 1.9.10.0 for newer than 1.10.0.0: an offer
+    // older number by number would take this build back.
+    if (IsOlderVersion(offer.version, current)) {
+        //: "Compare versions :" is the step's own name: keep it as it stands.
+        const QString older = tr("Compare versions : %1 is older than the running %2; nothing was changed");
+        Fail(line, older.arg(Shown(offer.version), QString::fromUtf8(current)));
+        return;
+    }
     const QString update = u"Update "_s + programText + u' ' + QString::fromUtf8(current) + u" to "_s + offered;
     // Asked only when the answer can be acted on: the new file is made beside
     // the program, and the program is renamed in its folder.

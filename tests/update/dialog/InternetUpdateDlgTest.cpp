@@ -556,6 +556,19 @@ const EndRow EndRows[] = {
      false,
      {},
      {}},
+    {"an offer older number by number, newer by the digit rule",
+     [](InternetUpdateDialog& t) {
+         t.ServeManifest(Program, "0.99.99.99", t.server->Url("/varolis.signed"));
+         return Script{};
+     },
+     {{u"Contact update server"_s, 1},
+      {u"Update version : varolis 0.99.99.99 ("_s + DateText + u")"_s, 1},
+      {u"Current version  : varolis 1.0.0.2"_s, 1},
+      {u"Compare versions : 0.99.99.99 is older than the running 1.0.0.2; nothing was changed"_s, 2}},
+     u"Close"_s,
+     false,
+     {},
+     {}},
     {"confirmation refused",
      [](InternetUpdateDialog&) {
          return Script{QMessageBox::Cancel, {}, {}};
