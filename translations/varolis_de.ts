@@ -603,6 +603,11 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
         <source>%1 belongs to another user, and only its owner may replace it in the folder %2</source>
         <translation>%1 gehört einem anderen Benutzer, und nur dessen Eigentümer darf es im Ordner %2 ersetzen</translation>
     </message>
+    <message>
+        <source>needs DLLs this folder does not hold: %1 — install the new version with its installer</source>
+        <extracomment>%1 lists the DLLs, such as &quot;Qt6Core.dll, libstdc++-6.dll&quot;</extracomment>
+        <translation>benötigt DLLs, die dieser Ordner nicht enthält: %1 — installieren Sie die neue Version mit ihrem Installationsprogramm</translation>
+    </message>
 </context>
 <context>
     <name>varolis::TResistorDrawing</name>

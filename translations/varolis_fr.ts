@@ -604,6 +604,11 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
         <source>%1 belongs to another user, and only its owner may replace it in the folder %2</source>
         <translation>%1 appartient à un autre utilisateur, et seul son propriétaire peut le remplacer dans le dossier %2</translation>
     </message>
+    <message>
+        <source>needs DLLs this folder does not hold: %1 — install the new version with its installer</source>
+        <extracomment>%1 lists the DLLs, such as &quot;Qt6Core.dll, libstdc++-6.dll&quot;</extracomment>
+        <translation>il faut des DLL que ce dossier ne contient pas : %1 — installez la nouvelle version avec son programme d&apos;installation</translation>
+    </message>
 </context>
 <context>
     <name>varolis::TResistorDrawing</name>
