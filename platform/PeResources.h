@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/BinaryFile.h"
+#include "platform/PeImage.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,18 +30,12 @@ public:
     std::optional<FileRange> Find(std::uint32_t type, std::optional<std::uint32_t> name) const;
 
 private:
-    struct Section {
-        std::uint32_t virtualAddress, virtualSize, rawSize, rawOffset;
-    };
+    PeResources(PeImage image, std::uint32_t directoryRva);
 
-    PeResources(BinaryFile& file, std::vector<Section> sections, std::uint32_t directoryRva);
-
-    std::optional<std::uint64_t> FileOffsetOf(std::uint64_t rva, std::uint64_t size) const;
     std::optional<std::vector<std::uint8_t>> ReadDirectoryBytes(std::uint64_t offset, std::uint64_t size) const;
     std::optional<std::uint32_t> EntryOf(std::uint32_t directoryOffset, std::optional<std::uint32_t> name) const;
 
-    BinaryFile* file_;
-    std::vector<Section> sections_;
+    PeImage image_;
     std::uint32_t directoryRva_;
 };
 

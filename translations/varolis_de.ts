@@ -29,8 +29,9 @@ written above it. The &quot;About &quot; link describes the installed program.
 The colour code finder goes the other way: type a value (4k7, 4.7 kOhm,
 470R, 10 Ohm +/-5%) and it shows the colours of a 3- to 6-band code, the
 E-series that holds the value or the nearest standard values, and the
-tolerance range. Open it with Ctrl+F or the right button in the window.
-Ctrl+C copies the window&apos;s value, Ctrl+Shift+C its colours.
+tolerance range. Open it with Ctrl+F, or from the window&apos;s context menu
+(right button, Menu key or Shift+F10). In the window, Ctrl+C copies the
+value as shown, Ctrl+Alt+C the value in ohms and Ctrl+Shift+C the colours.
 
 Options:
   -h, --help          print this help and exit
@@ -51,8 +52,10 @@ installierte Programm.
 Die Farbcode-Suche geht den umgekehrten Weg: Geben Sie einen Wert ein (4k7,
 4,7 kOhm, 470R, 10 Ohm +/-5%), und sie zeigt die Farben eines Codes mit 3 bis
 6 Ringen, die E-Reihe, die den Wert enthält, oder die nächsten Normwerte, und
-den Toleranzbereich. Öffnen Sie sie mit Strg+F oder der rechten Maustaste im
-Fenster. Strg+C kopiert den Wert des Fensters, Strg+Umschalt+C seine Farben.
+den Toleranzbereich. Öffnen Sie sie mit Strg+F oder über das Kontextmenü des
+Fensters (rechte Maustaste, Menütaste oder Umschalt+F10). Im Fenster kopiert
+Strg+C den Wert wie angezeigt, Strg+Alt+C den Wert in Ohm und Strg+Umschalt+C
+die Farben.
 
 Optionen:
   -h, --help          diese Hilfe ausgeben und beenden
@@ -607,6 +610,11 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
         <source>Compare versions : %1 is older than the running %2; nothing was changed</source>
         <extracomment>&quot;Compare versions :&quot; is the step&apos;s own name: keep it as it stands.</extracomment>
         <translation>Compare versions : Version %1 ist älter als die laufende Version %2; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>needs DLLs this folder does not hold: %1 — install the new version with its installer</source>
+        <extracomment>%1 lists the DLLs, such as &quot;Qt6Core.dll, libstdc++-6.dll&quot;</extracomment>
+        <translation>benötigt DLLs, die dieser Ordner nicht enthält: %1 — installieren Sie die neue Version mit ihrem Installationsprogramm</translation>
     </message>
 </context>
 <context>

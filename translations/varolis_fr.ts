@@ -29,8 +29,9 @@ written above it. The &quot;About &quot; link describes the installed program.
 The colour code finder goes the other way: type a value (4k7, 4.7 kOhm,
 470R, 10 Ohm +/-5%) and it shows the colours of a 3- to 6-band code, the
 E-series that holds the value or the nearest standard values, and the
-tolerance range. Open it with Ctrl+F or the right button in the window.
-Ctrl+C copies the window&apos;s value, Ctrl+Shift+C its colours.
+tolerance range. Open it with Ctrl+F, or from the window&apos;s context menu
+(right button, Menu key or Shift+F10). In the window, Ctrl+C copies the
+value as shown, Ctrl+Alt+C the value in ohms and Ctrl+Shift+C the colours.
 
 Options:
   -h, --help          print this help and exit
@@ -51,9 +52,10 @@ résistance, et sa valeur et sa tolérance sont écrites au-dessus. Le lien
 La recherche du code des couleurs fait le chemin inverse : tapez une valeur
 (4k7, 4,7 kOhm, 470R, 10 Ohm +/-5%) et elle montre les couleurs d&apos;un code
 de 3 à 6 anneaux, la série E qui contient la valeur ou les valeurs normalisées
-les plus proches, et la plage de tolérance. Ouvrez-la avec Ctrl+F ou le
-bouton droit dans la fenêtre. Ctrl+C copie la valeur de la fenêtre,
-Ctrl+Maj+C ses couleurs.
+les plus proches, et la plage de tolérance. Ouvrez-la avec Ctrl+F, ou par le
+menu contextuel de la fenêtre (bouton droit, touche Menu ou Maj+F10). Dans la
+fenêtre, Ctrl+C copie la valeur telle qu&apos;affichée, Ctrl+Alt+C la valeur en
+ohms et Ctrl+Maj+C les couleurs.
 
 Options :
   -h, --help          affiche cette aide et quitte
@@ -608,6 +610,11 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
         <source>Compare versions : %1 is older than the running %2; nothing was changed</source>
         <extracomment>&quot;Compare versions :&quot; is the step&apos;s own name: keep it as it stands.</extracomment>
         <translation>Compare versions : la version %1 est antérieure à la version %2 en cours d&apos;exécution ; rien n&apos;a été modifié</translation>
+    </message>
+    <message>
+        <source>needs DLLs this folder does not hold: %1 — install the new version with its installer</source>
+        <extracomment>%1 lists the DLLs, such as &quot;Qt6Core.dll, libstdc++-6.dll&quot;</extracomment>
+        <translation>il faut des DLL que ce dossier ne contient pas : %1 — installez la nouvelle version avec son programme d&apos;installation</translation>
     </message>
 </context>
 <context>

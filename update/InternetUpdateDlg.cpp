@@ -7,9 +7,11 @@
 #include "platform/PrivateFile.h"
 #include "platform/ReplaceableFile.h"
 #include "platform/ShellOpen.h"
+#include "platform/SystemLibraryFolder.h"
 #include "platform/UpdateLock.h"
 #include "update/Download.h"
 #include "update/FileReplacement.h"
+#include "update/ImportedLibraries.h"
 #include "update/NewFileCheck.h"
 #include "update/ProgressRow.h"
 #include "update/ShownText.h"
@@ -31,6 +33,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -342,6 +345,18 @@ void TFormInternetUpdate::RunSequence()
         // update would replace it and keep it under the wrong name.
         replaced.reason = tr("%1 changed since the question (now %2); nothing was replaced")
                               .arg(programText, versionNow ? Shown(*versionNow) : u"?.?.?.?"_s)
+                              .toStdString();
+    } else if (const std::vector<std::string> missing = MissingLibraries(
+                   newFile.Path(), ToPath(QFileInfo(TargetPath).absolutePath()), SystemLibraryFolder());
+               !missing.empty()) {
+        // Built against DLLs the folder lacks (a newer Qt or MinGW), it would not start.
+        QStringList names;
+        for (const std::string& name : missing) {
+            names.append(QString::fromStdString(name));
+        }
+        //: %1 lists the DLLs, such as "Qt6Core.dll, libstdc++-6.dll"
+        replaced.reason = tr("needs DLLs this folder does not hold: %1 — install the new version with its installer")
+                              .arg(names.join(u", "_s))
                               .toStdString();
     } else {
         replaced = ReplaceExecutable(ToPath(TargetPath), newFile.Path(),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace varolis::test {
 
@@ -74,7 +75,18 @@ Bytes ResourceSection(const std::vector<PeResource>& resources)
 
 }  // namespace
 
-Bytes MakePe(bool pe32Plus, const std::vector<PeResource>& resources)
+namespace {
+
+// Where a data directory of the image points.
+struct PeDirectory {
+    std::uint32_t index;
+    std::uint32_t rva;
+    std::size_t size;
+};
+
+// A PE image with a small code section and the data section `name`, whose
+// bytes lie first in the file at ResourceRva of the image.
+Bytes PeWithData(bool pe32Plus, const char* name, const Bytes& section, const std::vector<PeDirectory>& directories)
 {
     const std::size_t optionalSize = pe32Plus ? 240 : 224;
     Bytes file(0x400, 0);
@@ -88,19 +100,20 @@ Bytes MakePe(bool pe32Plus, const std::vector<PeResource>& resources)
     PutUnsigned(file, coff + 16, optionalSize, 2);
     const std::size_t optional = coff + 20;
     PutUnsigned(file, optional, pe32Plus ? 0x20B : 0x10B, 2);
-    const std::size_t directories = optional + (pe32Plus ? 112 : 96);
-    PutUnsigned(file, directories - 4, 16, 4);
+    PutUnsigned(file, optional + (pe32Plus ? 24 : 28), PeImageBase, pe32Plus ? 8 : 4);
+    const std::size_t directoryTable = optional + (pe32Plus ? 112 : 96);
+    PutUnsigned(file, directoryTable - 4, 16, 4);
+    for (const PeDirectory& directory : directories) {
+        PutUnsigned(file, directoryTable + directory.index * 8, directory.rva, 4);
+        PutUnsigned(file, directoryTable + directory.index * 8 + 4, directory.size, 4);
+    }
 
     const Bytes code(0x200, 0xCC);
-    const Bytes section = ResourceSection(resources);
-    PutUnsigned(file, directories + 2 * 8, ResourceRva, 4);
-    PutUnsigned(file, directories + 2 * 8 + 4, section.size(), 4);
-
     const std::size_t table = optional + optionalSize;
-    const char* names[] = {".text", ".rsrc"};
+    const char* names[] = {".text", name};
     const std::uint32_t rvas[] = {CodeRva, ResourceRva};
     const std::size_t sizes[] = {code.size(), section.size()};
-    const std::size_t offsets[] = {0x400 + section.size(), 0x400};  // resources first in the file, code after
+    const std::size_t offsets[] = {0x400 + section.size(), 0x400};  // the data first in the file, code after
     for (std::size_t i = 0; i < 2; ++i) {
         const std::size_t header = table + 40 * i;
         for (std::size_t c = 0; names[i][c] != '\0'; ++c) {
@@ -114,6 +127,45 @@ Bytes MakePe(bool pe32Plus, const std::vector<PeResource>& resources)
     Append(file, section);
     Append(file, code);
     return file;
+}
+
+}  // namespace
+
+Bytes MakePe(bool pe32Plus, const std::vector<PeResource>& resources)
+{
+    const Bytes section = ResourceSection(resources);
+    return PeWithData(pe32Plus, ".rsrc", section, {{2, ResourceRva, section.size()}});
+}
+
+Bytes MakePeImporting(bool pe32Plus, const std::vector<PeImport>& imports)
+{
+    constexpr std::size_t ImportDescriptor = 20;
+    constexpr std::size_t DelayDescriptor = 32;
+    const auto direct = static_cast<std::size_t>(
+        std::ranges::count(imports, PeImport::Table::Import, [](const PeImport& i) { return i.table; }));
+    const std::size_t delayTable = (direct + 1) * ImportDescriptor;
+    const std::size_t delaySize = (imports.size() - direct + 1) * DelayDescriptor;
+    Bytes section(delayTable + delaySize, 0);
+    std::size_t nextImport = 0;
+    std::size_t nextDelay = delayTable;
+    for (const PeImport& import : imports) {
+        const std::size_t nameRva = ResourceRva + section.size();
+        section.insert(section.end(), import.library.begin(), import.library.end());
+        section.push_back(0);
+        if (import.table == PeImport::Table::Import) {
+            PutUnsigned(section, nextImport + 12, nameRva, 4);
+            nextImport += ImportDescriptor;
+        } else {
+            const bool rvaBased = import.table == PeImport::Table::DelayRva;
+            PutUnsigned(section, nextDelay, rvaBased ? 1 : 0, 4);
+            PutUnsigned(section, nextDelay + 4, rvaBased ? nameRva : PeImageBase + nameRva, 4);
+            nextDelay += DelayDescriptor;
+        }
+    }
+    AlignTo(section, 0x200);
+    return PeWithData(
+        pe32Plus, ".idata", section,
+        {{1, ResourceRva, delayTable}, {13, static_cast<std::uint32_t>(ResourceRva + delayTable), delaySize}});
 }
 
 Bytes MakeElf(bool is64, bool bigEndian, const std::vector<ElfSection>& sections)
