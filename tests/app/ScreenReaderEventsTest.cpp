@@ -50,11 +50,11 @@ struct ForwardedEvent {
 // (forwarded for controls with a text interface) and a StateChanged of a
 // window's activity are left out: none of these announcements uses them.
 constexpr std::array<ForwardedEvent, 5> WindowsForwards{{
-    {"Focus", Needs::Nothing, {}},                // a focus change
-    {"SelectionAdd", Needs::Nothing, {}},         // an element selected
-    {"ValueChanged", Needs::StringValue, {}},     // a notification with the string
-    {"NameChanged", Needs::Role, "ComboBox"},     // a name property change
-    {"StateChanged", Needs::Role, "CheckBox"},    // a toggle change, when checked changed
+    {"Focus", Needs::Nothing, {}},              // a focus change
+    {"SelectionAdd", Needs::Nothing, {}},       // an element selected
+    {"ValueChanged", Needs::StringValue, {}},   // a notification with the string
+    {"NameChanged", Needs::Role, "ComboBox"},   // a name property change
+    {"StateChanged", Needs::Role, "CheckBox"},  // a toggle change, when checked changed
 }};
 
 bool ForwardedOnWindows(const SentEvent& sent)
@@ -71,9 +71,8 @@ std::vector<SentEvent>* Sink = nullptr;
 void Record(QAccessibleEvent* event)
 {
     QAccessibleInterface* control = event->accessibleInterface();
-    const bool stringValue =
-        event->type() == QAccessible::ValueChanged &&
-        static_cast<QAccessibleValueChangeEvent*>(event)->value().typeId() == QMetaType::QString;
+    const bool stringValue = event->type() == QAccessible::ValueChanged &&
+                             static_cast<QAccessibleValueChangeEvent*>(event)->value().typeId() == QMetaType::QString;
     Sink->push_back({event->object() != nullptr ? event->object()->objectName().toStdString() : std::string(),
                      QMetaEnum::fromType<QAccessible::Event>().valueToKey(event->type()),
                      control != nullptr ? QMetaEnum::fromType<QAccessible::Role>().valueToKey(control->role()) : "",
@@ -166,26 +165,39 @@ TEST_F(ScreenReaderEventsTest, EachChangeReachesBothBridges)
 {
     const auto nothing = [] {};
     const Announcement announcements[] = {
-        {"a cell clicked", nothing, [this] { QTest::mouseClick(Find("Panel25"), Qt::LeftButton); },
+        {"a cell clicked",
+         nothing,
+         [this] { QTest::mouseClick(Find("Panel25"), Qt::LeftButton); },
          {"Panel25", "StateChanged", "RadioButton", false},
          {"Panel25"}},
-        {"a cell chosen with Space", [this] { Keys({Qt::Key_Down}); }, [this] { Keys({Qt::Key_Space}); },
+        {"a cell chosen with Space",
+         [this] { Keys({Qt::Key_Down}); },
+         [this] { Keys({Qt::Key_Space}); },
          {"Panel3", "StateChanged", "RadioButton", false},
          {"Panel3"}},
-        {"a cell chosen with its digit", nothing, [this] { Keys({Qt::Key_4}); },
+        {"a cell chosen with its digit",
+         nothing,
+         [this] { Keys({Qt::Key_4}); },
          {"Panel5", "StateChanged", "RadioButton", false},
          {"Panel5"}},
-        {"the value display after a click", nothing,
+        {"the value display after a click",
+         nothing,
          [this] { QTest::mouseClick(Find("Panel26"), Qt::LeftButton); },
          {"Panel38", "NameChanged", "StaticText", false},
          {"Panel38"}},
-        {"the finder's value line", [this] { Retype("4k"); }, [this] { Type("7"); },
+        {"the finder's value line",
+         [this] { Retype("4k"); },
+         [this] { Type("7"); },
          {"ValueLabel", "NameChanged", "StaticText", false},
          {"ValueLabel"}},
-        {"the finder's refusal appearing", [this] { Retype("4k7"); }, [this] { Type("R"); },
+        {"the finder's refusal appearing",
+         [this] { Retype("4k7"); },
+         [this] { Type("R"); },
          {"ValueEdit", "DescriptionChanged", "EditableText", false},
          {"ValueEdit", "ValueErrorLabel"}},
-        {"the finder's refusal changing", [this] { Retype(""); }, [this] { Type("-"); },
+        {"the finder's refusal changing",
+         [this] { Retype(""); },
+         [this] { Type("-"); },
          {"ValueEdit", "DescriptionChanged", "EditableText", false},
          {"ValueEdit", "ValueErrorLabel"}},
     };
