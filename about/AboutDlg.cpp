@@ -139,7 +139,8 @@ void TAbout::Button1Click()
 
 void TAbout::URLLink1Click()
 {
-    ShellOpen(QStringLiteral("http://") + URLLink1->text() + QStringLiteral("/"));
+    // As the shell's "open": a browser that does not come up is the desktop's to report.
+    static_cast<void>(ShellOpen(QStringLiteral("http://") + URLLink1->text() + QStringLiteral("/")));
 }
 
 void TAbout::UpdateButtonClick()

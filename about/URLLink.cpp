@@ -34,7 +34,8 @@ void TURLLink::LinkClick(QObject* sender)
         target.chop(1);
     }
     if (!Link.isEmpty()) {
-        ShellOpen(target);
+        // As the shell's "open": a browser that does not come up is the desktop's to report.
+        static_cast<void>(ShellOpen(target));
     }
     if (SavedOnClick) {
         SavedOnClick(sender);

@@ -61,8 +61,9 @@ FieldValue ReadQuantity(const PartsState& state, PartsField field, char unit, co
     }
     const MillionthsReading read = ReadMillionths(text, unit, locale);
     if (!read.millionths) {
-        return read.reading.refusal == MilliohmsRefusal::TooLarge ? Problem(field, PartsProblem::TooLarge)
-                                                                  : Problem(field, PartsProblem::NotAValue, read.reading);
+        return read.reading.refusal == MilliohmsRefusal::TooLarge
+                   ? Problem(field, PartsProblem::TooLarge)
+                   : Problem(field, PartsProblem::NotAValue, read.reading);
     }
     if (*read.millionths < 0 || (*read.millionths == 0 && !zero)) {
         return Problem(field, PartsProblem::NotPositive);
@@ -107,11 +108,11 @@ Choice ChoiceOf(const PartsState& state, const LocaleFormat& locale, PartsView& 
     const std::size_t usable = UsableParts(choice.values, choice.lowest, choice.highest, choice.leftOut).size();
     view.partCount = usable;
     if (usable == 0) {
-        choice.problem = FieldProblem{view.ownParts ? PartsField::OwnParts : PartsField::Lowest,
-                                      PartsProblem::NoParts, {}};
+        choice.problem =
+            FieldProblem{view.ownParts ? PartsField::OwnParts : PartsField::Lowest, PartsProblem::NoParts, {}};
     } else if (usable > MostPartValues) {
-        choice.problem = FieldProblem{view.ownParts ? PartsField::OwnParts : PartsField::Lowest,
-                                      PartsProblem::TooManyParts, {}};
+        choice.problem =
+            FieldProblem{view.ownParts ? PartsField::OwnParts : PartsField::Lowest, PartsProblem::TooManyParts, {}};
     }
     return choice;
 }
@@ -236,8 +237,7 @@ MillionthsReading ReadMillionths(std::string_view text, char unit, const LocaleF
         } else {
             read.millionths = reading.milliohms * Thousand;
         }
-    } else if (reading.refusal == MilliohmsRefusal::FinerThanMilliohm && reading.microohms &&
-               reading.microohmsExact) {
+    } else if (reading.refusal == MilliohmsRefusal::FinerThanMilliohm && reading.microohms && reading.microohmsExact) {
         read.millionths = reading.microohms;
     }
     return read;

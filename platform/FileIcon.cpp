@@ -98,11 +98,11 @@ std::optional<std::vector<std::uint8_t>> ExtractFirstIcon(std::span<const std::u
 
 std::optional<std::vector<std::uint8_t>> ExtractFirstIcon(const std::filesystem::path& path)
 {
-    const FileOpening opening = RegularFile::Open(path);
-    if (!opening.file) {
+    const Result<RegularFile> opening = RegularFile::Open(path);
+    if (!opening) {
         return std::nullopt;
     }
-    BinaryFile file(*opening.file);
+    BinaryFile file(*opening);
     return FirstIcon(file);
 }
 

@@ -1,19 +1,17 @@
 #include "platform/PrivateFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "platform/FileSync.h"
 
-#include <cerrno>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <algorithm>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
-#ifdef _WIN32
-#include "platform/WindowsPath.h"
-
-#include <io.h>
-#include <share.h>
-#else
+#ifndef _WIN32
 #include <unistd.h>
 #endif
 
@@ -26,33 +24,31 @@ constexpr int RandomLength = 10;
 constexpr char NameCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 #ifdef _WIN32
-int CreateExclusive(const std::filesystem::path& path)
+bool IsOwnRegularFile(const std::filesystem::path& path)
 {
-    int handle = -1;
-    const errno_t error =
-        ::_wsopen_s(&handle, WindowsPath(path).c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                    _SH_DENYNO, _S_IREAD | _S_IWRITE);
-    if (error != 0) {
-        errno = error;
-        return -1;
-    }
-    return handle;
-}
-void CloseDescriptor(int handle)
-{
-    ::_close(handle);
+    // A user's files beside the program are the user's own: the folder's access list decides.
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error));
 }
 #else
-int CreateExclusive(const std::filesystem::path& path)
+bool IsOwnRegularFile(const std::filesystem::path& path)
 {
-    // O_EXCL with O_CREAT also refuses a symbolic link at the name.
-    return ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-}
-void CloseDescriptor(int handle)
-{
-    ::close(handle);
+    struct stat status { };
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
 }
 #endif
+
+// Whether `name` is `stem` + "-" + a random part as RandomPart makes it.
+bool IsPrivateName(std::string_view name, std::string_view stem)
+{
+    if (name.size() != stem.size() + 1 + RandomLength || !name.starts_with(stem) || name[stem.size()] != '-') {
+        return false;
+    }
+    const std::string_view part = name.substr(stem.size() + 1);
+    const std::string_view characters(NameCharacters, sizeof NameCharacters - 1);
+    return std::all_of(part.begin(), part.end(),
+                       [characters](char c) { return characters.find(c) != std::string_view::npos; });
+}
 
 std::string RandomPart(std::random_device& source)
 {
@@ -72,17 +68,31 @@ PrivateFile::PrivateFile(const std::filesystem::path& stem)
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         std::filesystem::path candidate = stem;
         candidate += "-" + RandomPart(source);
-        descriptor_ = CreateExclusive(candidate);
-        if (descriptor_ >= 0) {
+        Result<int> created = CreateNewFile(candidate);
+        if (created) {
+            descriptor_ = *created;
             path_ = std::move(candidate);
             return;
         }
-        if (errno != EEXIST) {
-            reason_ = std::generic_category().message(errno);
+        fault_ = created.fault();
+        if (fault_.code != std::errc::file_exists) {
             return;
         }
     }
-    reason_ = std::generic_category().message(EEXIST);
+}
+
+void RemovePrivateLeftovers(const std::filesystem::path& stem)
+{
+    const std::filesystem::path folder = stem.parent_path().empty() ? std::filesystem::path(".") : stem.parent_path();
+    const std::string stemName = FaultPath(stem.filename());
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (IsPrivateName(FaultPath(entry->path().filename()), stemName) && IsOwnRegularFile(entry->path())) {
+            std::error_code ignored;
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }
 
 PrivateFile::~PrivateFile()
@@ -94,7 +104,7 @@ PrivateFile::~PrivateFile()
 void PrivateFile::Close()
 {
     if (descriptor_ >= 0) {
-        CloseDescriptor(std::exchange(descriptor_, -1));
+        CloseNewFile(std::exchange(descriptor_, -1));
     }
 }
 

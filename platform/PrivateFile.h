@@ -6,8 +6,9 @@
 // other bytes in between the check and the swap.
 #pragma once
 
+#include "platform/Fault.h"
+
 #include <filesystem>
-#include <string>
 
 namespace varolis {
 
@@ -15,7 +16,7 @@ class PrivateFile {
 public:
     // Creates `stem` + "-" + a random part in the folder of `stem`
     // (/opt/varolis.new -> /opt/varolis.new-3fK9qZ2a). On failure the file is
-    // not open and Reason() says why, with the system's words.
+    // not open and CreationFault() says why.
     explicit PrivateFile(const std::filesystem::path& stem);
     PrivateFile(const PrivateFile&) = delete;
     PrivateFile& operator=(const PrivateFile&) = delete;
@@ -29,7 +30,8 @@ public:
     // after Close.
     int Descriptor() const { return descriptor_; }
     const std::filesystem::path& Path() const { return path_; }
-    const std::string& Reason() const { return reason_; }
+    // Why the file could not be created; only when it is not open.
+    const Fault& CreationFault() const { return fault_; }
     // Closes the descriptor once the file is written: a program file still
     // open for writing cannot be started.
     void Close();
@@ -40,7 +42,13 @@ public:
 private:
     int descriptor_ = -1;
     std::filesystem::path path_;
-    std::string reason_;
+    Fault fault_;
 };
+
+// Deletes the files an earlier PrivateFile of `stem` left behind when its
+// process was killed: only regular files under exactly such a name
+// (`stem` + "-" + ten letters and digits) that belong to this user. The caller
+// makes sure no other process is using them (the update holds its lock).
+void RemovePrivateLeftovers(const std::filesystem::path& stem);
 
 }  // namespace varolis

@@ -2,7 +2,6 @@
 
 #include "platform/FileSync.h"
 
-#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -10,6 +9,12 @@
 #include "platform/WindowsPath.h"
 
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #endif
 
 namespace varolis {
@@ -17,98 +22,142 @@ namespace fs = std::filesystem;
 
 #ifdef _WIN32
 
-namespace {
-
-// The system's words for the latest failed call.
-std::optional<std::string> Failed()
+Result<> GiveSamePermissions(const fs::path& from, const fs::path& to)
 {
-    return std::system_category().message(static_cast<int>(::GetLastError()));
-}
-
-}  // namespace
-
-std::optional<std::string> GiveSamePermissions(const fs::path& from, const fs::path& to)
-{
-    if (::GetFileAttributesW(WindowsPath(from).c_str()) == INVALID_FILE_ATTRIBUTES ||
-        ::GetFileAttributesW(WindowsPath(to).c_str()) == INVALID_FILE_ATTRIBUTES) {
-        return Failed();
+    for (const fs::path& file : {from, to}) {
+        if (::GetFileAttributesW(WindowsPath(file).c_str()) == INVALID_FILE_ATTRIBUTES) {
+            return LastWindowsFault(Doing::Examine, file);
+        }
     }
-    return std::nullopt;
+    return Done{};
 }
 
-std::optional<std::string> MoveFileThrough(const fs::path& from, const fs::path& to)
+Result<> MoveFileThrough(const fs::path& from, const fs::path& to)
 {
     if (::MoveFileExW(WindowsPath(from).c_str(), WindowsPath(to).c_str(),
                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-        return Failed();
+        return LastWindowsFault(Doing::Rename, from, to);
     }
-    return std::nullopt;
+    return Done{};
 }
 
-std::optional<std::string> KeepRunningProgram(const fs::path& target, const fs::path& kept)
+Result<> KeepRunningProgram(const fs::path& target, const fs::path& kept)
 {
     if (::MoveFileExW(WindowsPath(target).c_str(), WindowsPath(kept).c_str(), MOVEFILE_WRITE_THROUGH) == 0) {
-        return Failed();
+        return LastWindowsFault(Doing::Rename, target, kept);
     }
-    return std::nullopt;
+    return Done{};
 }
 
-void RestoreKeptProgram(const fs::path& target, const fs::path& kept)
+Result<> RestoreKeptProgram(const fs::path& target, const fs::path& kept)
 {
-    MoveFileThrough(kept, target);
+    return MoveFileThrough(kept, target);
 }
 
 #else
 
-std::optional<std::string> GiveSamePermissions(const fs::path& from, const fs::path& to)
+namespace {
+
+// A whole copy of `from` in the new file `to`, which is created here and
+// never opened through a link or over an existing file.
+Result<> CopyIntoNewFile(const fs::path& from, const fs::path& to)
+{
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) {
+        return ErrnoFault(Doing::Open, from);
+    }
+    const Result<int> created = CreateNewFile(to);
+    if (!created) {
+        ::close(source);
+        return created.fault();
+    }
+    std::array<char, 64 * 1024> buffer{};
+    Result<> copied = Done{};
+    for (;;) {
+        const ssize_t count = ::read(source, buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            copied = ErrnoFault(Doing::Read, from);
+            break;
+        }
+        if (count == 0) {
+            break;
+        }
+        for (ssize_t at = 0; at < count;) {
+            const ssize_t written = ::write(*created, buffer.data() + at, static_cast<std::size_t>(count - at));
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written < 0) {
+                copied = ErrnoFault(Doing::Write, to);
+                break;
+            }
+            at += written;
+        }
+        if (!copied) {
+            break;
+        }
+    }
+    ::close(source);
+    CloseNewFile(*created);
+    return copied;
+}
+
+}  // namespace
+
+Result<> GiveSamePermissions(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
     const fs::perms permissions = fs::status(from, error).permissions();
-    if (!error) {
-        fs::permissions(to, permissions, fs::perm_options::replace, error);
+    if (error) {
+        return Fault{Doing::Examine, FaultPath(from), error};
     }
-    return error ? std::optional<std::string>(error.message()) : std::nullopt;
+    fs::permissions(to, permissions, fs::perm_options::replace, error);
+    if (error) {
+        return Fault{Doing::SetPermissions, FaultPath(to), error};
+    }
+    return Done{};
 }
 
-std::optional<std::string> MoveFileThrough(const fs::path& from, const fs::path& to)
+Result<> MoveFileThrough(const fs::path& from, const fs::path& to)
 {
     std::error_code error;
     fs::rename(from, to, error);
     if (error) {
-        return error.message();
+        return Fault{Doing::Rename, FaultPath(from), error, FaultPath(to)};
     }
     // The rename has happened; a folder that cannot be synced is synced by
     // the system later, so this is no failure.
-    SyncFolder(to.parent_path());
-    return std::nullopt;
+    (void)SyncFolder(to.parent_path());
+    return Done{};
 }
 
-std::optional<std::string> KeepRunningProgram(const fs::path& target, const fs::path& kept)
+Result<> KeepRunningProgram(const fs::path& target, const fs::path& kept)
 {
     std::error_code error;
     fs::create_hard_link(target, kept, error);
     if (error) {
         // No links on this file system: a whole copy, so a kill never leaves
         // half a file under the kept name.
-        std::optional<std::string> reason = WriteAside(kept, [&target](const fs::path& partial) {
-            std::error_code copyError;
-            fs::copy_file(target, partial, fs::copy_options::overwrite_existing, copyError);
-            return copyError ? std::optional<std::string>(copyError.message()) : std::nullopt;
-        });
-        if (reason) {
-            return reason;
+        Result<> copied =
+            WriteAside(kept, [&target](const fs::path& partial) { return CopyIntoNewFile(target, partial); });
+        if (!copied) {
+            return copied;
         }
     }
-    if (!SyncFolder(kept.parent_path())) {
-        return std::generic_category().message(errno);
-    }
-    return std::nullopt;
+    return SyncFolder(kept.parent_path());
 }
 
-void RestoreKeptProgram(const fs::path&, const fs::path& kept)
+Result<> RestoreKeptProgram(const fs::path&, const fs::path& kept)
 {
-    std::error_code ignored;
-    fs::remove(kept, ignored);
+    std::error_code error;
+    fs::remove(kept, error);
+    if (error) {
+        return Fault{Doing::Remove, FaultPath(kept), error};
+    }
+    return Done{};
 }
 
 #endif
@@ -122,7 +171,7 @@ bool RemoveLeftover(const fs::path& kept)
     for (int number = 1; number < 100; ++number) {
         fs::path aside = kept;
         aside += "." + std::to_string(number);
-        if (!fs::exists(fs::symlink_status(aside, error)) && !MoveFileThrough(kept, aside)) {
+        if (!fs::exists(fs::symlink_status(aside, error)) && MoveFileThrough(kept, aside)) {
             return true;
         }
     }

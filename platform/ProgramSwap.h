@@ -8,29 +8,30 @@
 // Between those two moves the path is empty.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <filesystem>
-#include <optional>
-#include <string>
 
 namespace varolis {
-
-// Each returns nullopt on success, otherwise the reason in the system's words.
 
 // Gives `to` the permissions of `from` (an executable stays one); fails when
 // `from` cannot be examined or `to` changed. On Windows, where a file's rights
 // come from its folder, only checks that both files exist.
-std::optional<std::string> GiveSamePermissions(const std::filesystem::path& from, const std::filesystem::path& to);
+Result<> GiveSamePermissions(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Renames `from` to `to`, replacing a file there, and returns once the change
 // is on disk.
-std::optional<std::string> MoveFileThrough(const std::filesystem::path& from, const std::filesystem::path& to);
+Result<> MoveFileThrough(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Makes the program at `target` also (POSIX) or only (Windows) reachable as
 // `kept`, durably; when it cannot, `target` is as it was.
-std::optional<std::string> KeepRunningProgram(const std::filesystem::path& target, const std::filesystem::path& kept);
+Result<> KeepRunningProgram(const std::filesystem::path& target, const std::filesystem::path& kept);
 
-// Undoes KeepRunningProgram after the new file could not take the path.
-void RestoreKeptProgram(const std::filesystem::path& target, const std::filesystem::path& kept);
+// Undoes KeepRunningProgram after the new file could not take the path: on
+// POSIX the kept name is removed again, on Windows the kept file moves back to
+// `target`. When this fails too, the program is only at `kept`
+// (Windows) or the kept name stays (POSIX).
+Result<> RestoreKeptProgram(const std::filesystem::path& target, const std::filesystem::path& kept);
 
 // Deletes the file `kept` that an earlier update left. A file that cannot be
 // deleted (on Windows: that program is still running) is renamed aside, to

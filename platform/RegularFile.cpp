@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
 #ifdef _WIN32
@@ -84,24 +85,24 @@ long long ReadSome(int handle, std::uint64_t offset, std::span<std::uint8_t> int
 }
 #endif
 
-// Why a file of this kind is not read; empty for a regular file.
-std::string KindReason(const StatBuffer& status)
+// Why a file of this kind is not read; nothing for a regular file.
+std::optional<FileRefusal> KindRefusal(const StatBuffer& status)
 {
     const auto kind = status.st_mode & S_IFMT;
     if (kind == S_IFREG) {
-        return {};
+        return std::nullopt;
     }
     if (kind == S_IFDIR) {
-        return "is a folder";
+        return FileRefusal::IsFolder;
     }
 #ifdef S_IFIFO
     if (kind == S_IFIFO) {
-        return "is a named pipe";
+        return FileRefusal::IsNamedPipe;
     }
 #endif
 #ifdef S_IFSOCK
     if (kind == S_IFSOCK) {
-        return "is a socket";
+        return FileRefusal::IsSocket;
     }
 #endif
     if (kind == S_IFCHR
@@ -109,46 +110,90 @@ std::string KindReason(const StatBuffer& status)
         || kind == S_IFBLK
 #endif
     ) {
-        return "is a device";
+        return FileRefusal::IsDevice;
     }
-    return "is not a regular file";
+    return FileRefusal::NotRegular;
 }
 
-FileOpening Refused(std::string reason)
+Fault Refused(Doing doing, const std::filesystem::path& path, FileRefusal refusal)
 {
-    return {std::nullopt, std::move(reason)};
+    return {doing, FaultPath(path), make_error_code(refusal)};
 }
+
+class FileRefusalCategoryType : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int code) const override
+    {
+        switch (static_cast<FileRefusal>(code)) {
+        case FileRefusal::IsFolder:
+            return "is a folder";
+        case FileRefusal::IsNamedPipe:
+            return "is a named pipe";
+        case FileRefusal::IsSocket:
+            return "is a socket";
+        case FileRefusal::IsDevice:
+            return "is a device";
+        case FileRefusal::NotRegular:
+            return "is not a regular file";
+        case FileRefusal::TooLarge:
+            return "is too large";
+        case FileRefusal::EndOfFile:
+            return "ends too soon";
+        }
+        return "file refusal " + std::to_string(code);
+    }
+};
 
 }  // namespace
 
-FileOpening RegularFile::Open(const std::filesystem::path& path)
+const std::error_category& FileRefusalCategory()
+{
+    static const FileRefusalCategoryType category;
+    return category;
+}
+
+std::error_code make_error_code(FileRefusal refusal)
+{
+    return {static_cast<int>(refusal), FileRefusalCategory()};
+}
+
+Result<RegularFile> RegularFile::Open(const std::filesystem::path& path)
 {
     const int handle = OpenForReading(path);
     if (handle < 0) {
-        const int error = errno;
+        Fault fault = ErrnoFault(Doing::Open, path);
         // A socket cannot be opened at all; say what it is rather than ENXIO.
         StatBuffer status{};
-        if (error != ENOENT && StatPath(path, status) == 0 && !KindReason(status).empty()) {
-            return Refused(KindReason(status));
+        if (fault.code != std::errc::no_such_file_or_directory && StatPath(path, status) == 0) {
+            if (const std::optional<FileRefusal> refusal = KindRefusal(status)) {
+                return Refused(Doing::Open, path, *refusal);
+            }
         }
-        return Refused(error == ENOENT ? "no such file" : std::string("cannot open: ") + std::strerror(error));
+        return fault;
     }
-    RegularFile file(handle, 0);
+    RegularFile file(handle, 0, path);
     StatBuffer status{};
     if (StatHandle(handle, status) != 0) {
-        return Refused(std::string("cannot examine: ") + std::strerror(errno));
+        return ErrnoFault(Doing::Examine, path);
     }
-    if (std::string reason = KindReason(status); !reason.empty()) {
-        return Refused(std::move(reason));
+    if (const std::optional<FileRefusal> refusal = KindRefusal(status)) {
+        return Refused(Doing::Open, path, *refusal);
     }
-    if (status.st_size < 0 || !AllowBlocking(handle)) {
-        return Refused("cannot examine");
+    if (!AllowBlocking(handle)) {
+        return ErrnoFault(Doing::Examine, path);
+    }
+    if (status.st_size < 0) {
+        return Refused(Doing::Examine, path, FileRefusal::NotRegular);
     }
     file.size_ = static_cast<std::uint64_t>(status.st_size);
-    return {std::move(file), {}};
+    return file;
 }
 
-RegularFile::RegularFile(RegularFile&& other) noexcept : handle_(std::exchange(other.handle_, -1)), size_(other.size_)
+RegularFile::RegularFile(RegularFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, -1))
+    , size_(other.size_)
+    , path_(std::move(other.path_))
 {
 }
 
@@ -160,6 +205,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
         }
         handle_ = std::exchange(other.handle_, -1);
         size_ = other.size_;
+        path_ = std::move(other.path_);
     }
     return *this;
 }
@@ -171,40 +217,43 @@ RegularFile::~RegularFile()
     }
 }
 
-bool RegularFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) const
+Result<> RegularFile::ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) const
 {
     if (offset > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) - into.size()) {
-        return false;
+        return Refused(Doing::Read, path_, FileRefusal::EndOfFile);
     }
     while (!into.empty()) {
         const long long count = ReadSome(handle_, offset, into);
         if (count < 0 && errno == EINTR) {
             continue;
         }
-        if (count <= 0) {
-            return false;
+        if (count < 0) {
+            return ErrnoFault(Doing::Read, path_);
+        }
+        if (count == 0) {
+            return Refused(Doing::Read, path_, FileRefusal::EndOfFile);
         }
         into = into.subspan(static_cast<std::size_t>(count));
         offset += static_cast<std::uint64_t>(count);
     }
-    return true;
+    return Done{};
 }
 
-WholeFile ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit)
+Result<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit)
 {
-    FileOpening opening = RegularFile::Open(path);
-    if (!opening.file) {
-        return {std::nullopt, std::move(opening.reason)};
+    const Result<RegularFile> file = RegularFile::Open(path);
+    if (!file) {
+        return file.fault();
     }
-    const std::uint64_t size = opening.file->Size();
+    const std::uint64_t size = file->Size();
     if (size > limit || size > std::numeric_limits<std::size_t>::max()) {
-        return {std::nullopt, "is too large"};
+        return Refused(Doing::Read, path, FileRefusal::TooLarge);
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!opening.file->ReadAt(0, bytes)) {
-        return {std::nullopt, "cannot be read"};
+    if (Result<> read = file->ReadAt(0, bytes); !read) {
+        return read.fault();
     }
-    return {std::move(bytes), {}};
+    return bytes;
 }
 
 }  // namespace varolis

@@ -5,9 +5,11 @@
 // The update asks this before it offers to download anything.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <filesystem>
-#include <optional>
-#include <string>
+#include <system_error>
+#include <type_traits>
 
 namespace varolis {
 
@@ -15,16 +17,26 @@ namespace varolis {
 // `fileOwner` in a folder owned by `folderOwner`? User 0 is the administrator.
 bool StickyFolderAllows(bool sticky, unsigned folderOwner, unsigned fileOwner, unsigned user);
 
+// Why the file is not replaced, beside the system's own errors.
 enum class ReplaceRefusal {
-    FolderNotWritable,   // no entries can be added or removed there
-    OwnedByAnotherUser,  // a sticky folder, and the file belongs to another user
+    OwnedByAnotherUser = 1,  // a sticky folder, and the file belongs to another user
+    FolderOpenToOthers,      // the folder's group or everyone may write in it, or it belongs to another user
+    ChangedSinceQuestion,    // the file is another than the one the user was asked about
 };
 
-struct ReplaceCheck {
-    std::optional<ReplaceRefusal> refusal;  // none: the file can be replaced
-    std::string reason;                     // the system's words, where it gave any
-};
+const std::error_category& ReplaceRefusalCategory();
+std::error_code make_error_code(ReplaceRefusal refusal);
 
-ReplaceCheck CheckReplaceable(const std::filesystem::path& file);
+// Passes when the file can be replaced, by this user alone; otherwise the
+// fault: the folder takes no new entries (Doing::AddToFolder on the folder,
+// with the system's error), the file is another user's in a sticky folder
+// (Doing::Rename on the file), or another user could write in the folder
+// (Doing::AddToFolder). Windows, whose folders have access lists instead,
+// only checks that the folder takes a new file.
+Result<> CheckReplaceable(const std::filesystem::path& file);
 
 }  // namespace varolis
+
+template <>
+struct std::is_error_code_enum<varolis::ReplaceRefusal> : std::true_type {
+};

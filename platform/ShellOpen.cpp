@@ -26,7 +26,7 @@ ShellOpenHandler& InstalledHandler()
 #ifdef _WIN32
 // The shell's own "open": an address in the default browser, a document in
 // its application, a program started in its own folder.
-bool DesktopOpen(const QString& target)
+Result<> DesktopOpen(const QString& target)
 {
     const QFileInfo file(target);
     const bool program = file.isFile() && file.isExecutable();
@@ -38,22 +38,35 @@ bool DesktopOpen(const QString& target)
     const HINSTANCE result =
         ::ShellExecuteW(nullptr, L"open", reinterpret_cast<const wchar_t*>(item.utf16()), nullptr,
                         program ? reinterpret_cast<const wchar_t*>(folder.utf16()) : nullptr, SW_SHOWNORMAL);
-    return reinterpret_cast<INT_PTR>(result) > 32;
+    if (reinterpret_cast<INT_PTR>(result) <= 32) {
+        return LastWindowsFault(Doing::Start, target.toStdWString());
+    }
+    return Done{};
 }
 #else
-bool DesktopOpen(const QString& target)
+Result<> DesktopOpen(const QString& target)
 {
     const QFileInfo file(target);
     if (file.isFile() && file.isExecutable()) {
-        return QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath());
+        QProcess process;
+        process.setProgram(file.absoluteFilePath());
+        process.setWorkingDirectory(file.absolutePath());
+        if (!process.startDetached()) {
+            return Fault{Doing::Start, target.toStdString(), {}, {}, process.errorString().toStdString()};
+        }
+        return Done{};
     }
-    return QDesktopServices::openUrl(QUrl::fromUserInput(target));
+    // The desktop says no more than whether an application took the address.
+    if (!QDesktopServices::openUrl(QUrl::fromUserInput(target))) {
+        return Fault{Doing::Start, target.toStdString(), {}};
+    }
+    return Done{};
 }
 #endif
 
 }  // namespace
 
-bool ShellOpen(const QString& target)
+Result<> ShellOpen(const QString& target)
 {
     if (const ShellOpenHandler& handler = InstalledHandler()) {
         return handler(target);

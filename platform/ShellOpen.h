@@ -1,9 +1,12 @@
 // The desktop's "open": a web address or a document opens in its default
 // application, an executable file is started. The call hands the target over
-// and waits for no answer beyond whether it could be handed over: false when
-// the program could not be started or no application took the address.
+// and waits for no answer beyond whether it could be handed over: a fault
+// (Doing::Start) when the program could not be started or no application took
+// the address; the system's words where it gives any.
 // Tests install a handler so that nothing is launched.
 #pragma once
+
+#include "platform/Result.h"
 
 #include <QString>
 
@@ -11,9 +14,9 @@
 
 namespace varolis {
 
-bool ShellOpen(const QString& target);
+Result<> ShellOpen(const QString& target);
 
-using ShellOpenHandler = std::function<bool(const QString& target)>;
+using ShellOpenHandler = std::function<Result<>(const QString& target)>;
 // Replaces what ShellOpen does; an empty handler restores the desktop's own.
 // Returns the handler that was installed before.
 ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler);

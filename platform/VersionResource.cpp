@@ -115,22 +115,22 @@ std::optional<Node> ChildNamed(std::span<const std::uint8_t> block, const Node& 
 
 std::uint32_t VersionInfoSize(const std::filesystem::path& path)
 {
-    const FileOpening opening = RegularFile::Open(path);
-    if (!opening.file) {
+    const Result<RegularFile> opening = RegularFile::Open(path);
+    if (!opening) {
         return 0;
     }
-    BinaryFile file(*opening.file);
+    BinaryFile file(*opening);
     const auto range = LocateBlock(file);
     return range ? static_cast<std::uint32_t>(range->size) : 0;
 }
 
 std::optional<std::vector<std::uint8_t>> ReadVersionInfo(const std::filesystem::path& path, std::uint32_t size)
 {
-    const FileOpening opening = RegularFile::Open(path);
-    if (!opening.file) {
+    const Result<RegularFile> opening = RegularFile::Open(path);
+    if (!opening) {
         return std::nullopt;
     }
-    BinaryFile file(*opening.file);
+    BinaryFile file(*opening);
     return ReadBlock(file, size);
 }
 

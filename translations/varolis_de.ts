@@ -2,6 +2,247 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FaultWords</name>
+    <message>
+        <source>refused (%1)</source>
+        <translation>abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>cannot examine %1</source>
+        <translation>%1 kann nicht untersucht werden</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>cannot add files to the folder %1</source>
+        <translation>dem Ordner %1 können keine Dateien hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot write %1 through to the disk</source>
+        <translation>%1 kann nicht auf den Datenträger geschrieben werden</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1</source>
+        <translation>die Rechte von %1 können nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>cannot rename %1 to %2</source>
+        <translation>%1 kann nicht in %2 umbenannt werden</translation>
+    </message>
+    <message>
+        <source>cannot link %1 to %2</source>
+        <translation>%1 kann nicht mit %2 verknüpft werden</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2</source>
+        <translation>%1 kann nicht nach %2 kopiert werden</translation>
+    </message>
+    <message>
+        <source>cannot delete %1</source>
+        <translation>%1 kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>%1 kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>cannot start %1</source>
+        <translation>%1 kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>cannot fetch from %1</source>
+        <translation>von %1 kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>the transfer from %1 failed</source>
+        <translation>die Übertragung von %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>no trusted key</source>
+        <translation>kein vertrauenswürdiger Schlüssel</translation>
+    </message>
+    <message>
+        <source>bad trusted key</source>
+        <translation>ungültiger vertrauenswürdiger Schlüssel</translation>
+    </message>
+    <message>
+        <source>no signature</source>
+        <translation>keine Signatur</translation>
+    </message>
+    <message>
+        <source>damaged signature</source>
+        <translation>beschädigte Signatur</translation>
+    </message>
+    <message>
+        <source>legacy signature</source>
+        <translation>Signatur im alten Format</translation>
+    </message>
+    <message>
+        <source>untrusted key</source>
+        <translation>nicht vertrauenswürdiger Schlüssel</translation>
+    </message>
+    <message>
+        <source>bad signature</source>
+        <translation>ungültige Signatur</translation>
+    </message>
+    <message>
+        <source>bad trusted comment</source>
+        <translation>ungültiger vertrauenswürdiger Kommentar</translation>
+    </message>
+    <message>
+        <source>signed for another program</source>
+        <translation>für ein anderes Programm signiert</translation>
+    </message>
+    <message>
+        <source>signed for another version</source>
+        <translation>für eine andere Version signiert</translation>
+    </message>
+    <message>
+        <source>file version differs</source>
+        <translation>die Dateiversion weicht ab</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>es ist eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>es ist ein Socket</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>es ist ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>sie ist zu groß</translation>
+    </message>
+    <message>
+        <source>the file ends too soon</source>
+        <translation>die Datei endet zu früh</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>keine Adresse</translation>
+    </message>
+    <message>
+        <source>not an http or https address</source>
+        <translation>keine http- oder https-Adresse</translation>
+    </message>
+    <message>
+        <source>the server did not answer</source>
+        <translation>der Server hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>the server stopped sending</source>
+        <translation>der Server hat aufgehört zu senden</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <translation>der Server hat weniger gesendet als angekündigt</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>zu viele Umleitungen</translation>
+    </message>
+    <message>
+        <source>redirect from https to http refused</source>
+        <translation>Umleitung von https nach http abgelehnt</translation>
+    </message>
+    <message>
+        <source>redirect to an address that is not http or https</source>
+        <translation>Umleitung zu einer Adresse, die weder http noch https ist</translation>
+    </message>
+    <message>
+        <source>larger than the update accepts</source>
+        <translation>größer als die Aktualisierung annimmt</translation>
+    </message>
+    <message>
+        <source>the server sent an invalid Content-Length &quot;%1&quot;</source>
+        <translation>der Server hat eine ungültige Content-Length „%1“ gesendet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What could not be done, then why: &quot;cannot open /opt/varolis: Permission denied&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>cannot prepare the new program: %1</source>
+        <translation>das neue Programm kann nicht vorbereitet werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot keep the old program: %1</source>
+        <translation>das alte Programm kann nicht aufbewahrt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot put the new program in place: %1</source>
+        <translation>das neue Programm kann nicht eingesetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>; %1 is left over (%2)</source>
+        <translation>; %1 ist übrig geblieben (%2)</translation>
+    </message>
+    <message>
+        <source>; the old program could not be put back either (%1): rename %2 to %3</source>
+        <extracomment>%1 says why the undo failed; %2 is where the old program is now, %3 its own name.</extracomment>
+        <translation>; das alte Programm konnte auch nicht zurückgesetzt werden (%1): benennen Sie %2 in %3 um</translation>
+    </message>
+    <message>
+        <source>%1 changed since the question; nothing was replaced</source>
+        <translation>%1 hat sich seit der Rückfrage geändert; nichts wurde ersetzt</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, and only its owner may replace it in this folder</source>
+        <translation>%1 gehört einem anderen Benutzer, und nur dessen Eigentümer darf es in diesem Ordner ersetzen</translation>
+    </message>
+    <message>
+        <source>other users can write in the folder %1, so they could change the program; nothing was changed</source>
+        <translation>andere Benutzer können in den Ordner %1 schreiben und so das Programm verändern; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>only its owner may replace it in this folder</source>
+        <translation>nur sein Eigentümer darf es in diesem Ordner ersetzen</translation>
+    </message>
+    <message>
+        <source>other users can write in the folder</source>
+        <translation>andere Benutzer können in den Ordner schreiben</translation>
+    </message>
+    <message>
+        <source>changed since the question</source>
+        <translation>seit der Rückfrage geändert</translation>
+    </message>
+    <message>
+        <source>cannot store the data: %1</source>
+        <translation>die Daten können nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>varolis::CommandLine</name>
     <message>
         <source>unknown option &apos;%1&apos; (see &apos;varolis --help&apos;)</source>
@@ -587,10 +828,6 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
         <translation>Check version : eine andere Aktualisierung von %1 läuft bereits; nichts wurde geändert</translation>
     </message>
     <message>
-        <source>cannot create a file in %1: %2</source>
-        <translation>kann keine Datei in %1 anlegen: %2</translation>
-    </message>
-    <message>
         <source>%1 changed since the question (now %2); nothing was replaced</source>
         <translation>%1 hat sich seit der Rückfrage geändert (jetzt %2); nichts wurde ersetzt</translation>
     </message>
@@ -599,12 +836,12 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
         <translation>Neustart</translation>
     </message>
     <message>
-        <source>Restart : the new program could not be started; it is in place at %1</source>
-        <translation>Neustart : das neue Programm konnte nicht gestartet werden; es liegt bereit unter %1</translation>
+        <source>The update stopped at an error that gives no description.</source>
+        <translation>Die Aktualisierung wurde durch einen Fehler ohne Beschreibung beendet.</translation>
     </message>
     <message>
-        <source>%1 belongs to another user, and only its owner may replace it in the folder %2</source>
-        <translation>%1 gehört einem anderen Benutzer, und nur dessen Eigentümer darf es im Ordner %2 ersetzen</translation>
+        <source>Restart : %1; the new program is in place at %2</source>
+        <translation>Neustart : %1; das neue Programm liegt bereits in %2</translation>
     </message>
     <message>
         <source>Compare versions : %1 is older than the running %2; nothing was changed</source>

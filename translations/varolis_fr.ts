@@ -2,6 +2,247 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>FaultWords</name>
+    <message>
+        <source>refused (%1)</source>
+        <translation>refusé (%1)</translation>
+    </message>
+    <message>
+        <source>cannot open %1</source>
+        <translation>impossible d&apos;ouvrir %1</translation>
+    </message>
+    <message>
+        <source>cannot examine %1</source>
+        <translation>impossible d&apos;examiner %1</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>impossible de créer %1</translation>
+    </message>
+    <message>
+        <source>cannot add files to the folder %1</source>
+        <translation>impossible d&apos;ajouter des fichiers au dossier %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1 through to the disk</source>
+        <translation>impossible d&apos;écrire %1 jusqu&apos;au disque</translation>
+    </message>
+    <message>
+        <source>cannot set the permissions of %1</source>
+        <translation>impossible de fixer les droits de %1</translation>
+    </message>
+    <message>
+        <source>cannot rename %1 to %2</source>
+        <translation>impossible de renommer %1 en %2</translation>
+    </message>
+    <message>
+        <source>cannot link %1 to %2</source>
+        <translation>impossible de lier %1 à %2</translation>
+    </message>
+    <message>
+        <source>cannot copy %1 to %2</source>
+        <translation>impossible de copier %1 vers %2</translation>
+    </message>
+    <message>
+        <source>cannot delete %1</source>
+        <translation>impossible de supprimer %1</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>impossible de verrouiller %1</translation>
+    </message>
+    <message>
+        <source>cannot start %1</source>
+        <translation>impossible de démarrer %1</translation>
+    </message>
+    <message>
+        <source>cannot fetch from %1</source>
+        <translation>impossible de télécharger depuis %1</translation>
+    </message>
+    <message>
+        <source>the transfer from %1 failed</source>
+        <translation>le transfert depuis %1 a échoué</translation>
+    </message>
+    <message>
+        <source>no trusted key</source>
+        <translation>aucune clé de confiance</translation>
+    </message>
+    <message>
+        <source>bad trusted key</source>
+        <translation>clé de confiance invalide</translation>
+    </message>
+    <message>
+        <source>no signature</source>
+        <translation>aucune signature</translation>
+    </message>
+    <message>
+        <source>damaged signature</source>
+        <translation>signature endommagée</translation>
+    </message>
+    <message>
+        <source>legacy signature</source>
+        <translation>signature d&apos;ancien format</translation>
+    </message>
+    <message>
+        <source>untrusted key</source>
+        <translation>clé non approuvée</translation>
+    </message>
+    <message>
+        <source>bad signature</source>
+        <translation>signature invalide</translation>
+    </message>
+    <message>
+        <source>bad trusted comment</source>
+        <translation>commentaire de confiance invalide</translation>
+    </message>
+    <message>
+        <source>signed for another program</source>
+        <translation>signé pour un autre programme</translation>
+    </message>
+    <message>
+        <source>signed for another version</source>
+        <translation>signé pour une autre version</translation>
+    </message>
+    <message>
+        <source>file version differs</source>
+        <translation>la version du fichier diffère</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it is a named pipe</source>
+        <translation>c&apos;est un tube nommé</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>c&apos;est un socket</translation>
+    </message>
+    <message>
+        <source>it is a device</source>
+        <translation>c&apos;est un périphérique</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is too large</source>
+        <translation>il est trop grand</translation>
+    </message>
+    <message>
+        <source>the file ends too soon</source>
+        <translation>le fichier se termine trop tôt</translation>
+    </message>
+    <message>
+        <source>no address</source>
+        <translation>aucune adresse</translation>
+    </message>
+    <message>
+        <source>not an http or https address</source>
+        <translation>pas une adresse http ou https</translation>
+    </message>
+    <message>
+        <source>the server did not answer</source>
+        <translation>le serveur n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>the server stopped sending</source>
+        <translation>le serveur a cessé d&apos;envoyer</translation>
+    </message>
+    <message>
+        <source>the server sent less than it announced</source>
+        <translation>le serveur a envoyé moins qu&apos;annoncé</translation>
+    </message>
+    <message>
+        <source>too many redirects</source>
+        <translation>trop de redirections</translation>
+    </message>
+    <message>
+        <source>redirect from https to http refused</source>
+        <translation>redirection de https vers http refusée</translation>
+    </message>
+    <message>
+        <source>redirect to an address that is not http or https</source>
+        <translation>redirection vers une adresse qui n&apos;est ni http ni https</translation>
+    </message>
+    <message>
+        <source>larger than the update accepts</source>
+        <translation>plus grand que ce que la mise à jour accepte</translation>
+    </message>
+    <message>
+        <source>the server sent an invalid Content-Length &quot;%1&quot;</source>
+        <translation>le serveur a envoyé un Content-Length invalide « %1 »</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>What could not be done, then why: &quot;cannot open /opt/varolis: Permission denied&quot;.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot prepare the new program: %1</source>
+        <translation>impossible de préparer le nouveau programme : %1</translation>
+    </message>
+    <message>
+        <source>cannot keep the old program: %1</source>
+        <translation>impossible de conserver l&apos;ancien programme : %1</translation>
+    </message>
+    <message>
+        <source>cannot put the new program in place: %1</source>
+        <translation>impossible de mettre le nouveau programme en place : %1</translation>
+    </message>
+    <message>
+        <source>; %1 is left over (%2)</source>
+        <translation> ; %1 est resté (%2)</translation>
+    </message>
+    <message>
+        <source>; the old program could not be put back either (%1): rename %2 to %3</source>
+        <extracomment>%1 says why the undo failed; %2 is where the old program is now, %3 its own name.</extracomment>
+        <translation> ; l&apos;ancien programme n&apos;a pas pu être remis en place non plus (%1) : renommez %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1 changed since the question; nothing was replaced</source>
+        <translation>%1 a changé depuis la question ; rien n&apos;a été remplacé</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, and only its owner may replace it in this folder</source>
+        <translation>%1 appartient à un autre utilisateur, et seul son propriétaire peut le remplacer dans ce dossier</translation>
+    </message>
+    <message>
+        <source>other users can write in the folder %1, so they could change the program; nothing was changed</source>
+        <translation>d&apos;autres utilisateurs peuvent écrire dans le dossier %1 et pourraient donc modifier le programme ; rien n&apos;a été changé</translation>
+    </message>
+    <message>
+        <source>only its owner may replace it in this folder</source>
+        <translation>seul son propriétaire peut le remplacer dans ce dossier</translation>
+    </message>
+    <message>
+        <source>other users can write in the folder</source>
+        <translation>d&apos;autres utilisateurs peuvent écrire dans le dossier</translation>
+    </message>
+    <message>
+        <source>changed since the question</source>
+        <translation>a changé depuis la question</translation>
+    </message>
+    <message>
+        <source>cannot store the data: %1</source>
+        <translation>impossible d&apos;enregistrer les données : %1</translation>
+    </message>
+</context>
+<context>
     <name>varolis::CommandLine</name>
     <message>
         <source>unknown option &apos;%1&apos; (see &apos;varolis --help&apos;)</source>
@@ -587,10 +828,6 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
         <translation>Check version : une autre mise à jour de %1 est déjà en cours ; rien n&apos;a été modifié</translation>
     </message>
     <message>
-        <source>cannot create a file in %1: %2</source>
-        <translation>impossible de créer un fichier dans %1 : %2</translation>
-    </message>
-    <message>
         <source>%1 changed since the question (now %2); nothing was replaced</source>
         <translation>%1 a changé depuis la question (maintenant %2) ; rien n&apos;a été remplacé</translation>
     </message>
@@ -599,12 +836,12 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
         <translation>Redémarrage</translation>
     </message>
     <message>
-        <source>Restart : the new program could not be started; it is in place at %1</source>
-        <translation>Redémarrage : le nouveau programme n&apos;a pas pu être lancé ; il est en place dans %1</translation>
+        <source>The update stopped at an error that gives no description.</source>
+        <translation>La mise à jour s&apos;est arrêtée sur une erreur sans description.</translation>
     </message>
     <message>
-        <source>%1 belongs to another user, and only its owner may replace it in the folder %2</source>
-        <translation>%1 appartient à un autre utilisateur, et seul son propriétaire peut le remplacer dans le dossier %2</translation>
+        <source>Restart : %1; the new program is in place at %2</source>
+        <translation>Redémarrage : %1 ; le nouveau programme est en place dans %2</translation>
     </message>
     <message>
         <source>Compare versions : %1 is older than the running %2; nothing was changed</source>

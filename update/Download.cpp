@@ -1,8 +1,8 @@
 #include "update/Download.h"
 
 #include "platform/FileSync.h"
+#include "update/EventWait.h"
 
-#include <QAbstractEventDispatcher>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,18 +17,16 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 namespace varolis {
+using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 BlockSize = 513;
@@ -39,13 +37,10 @@ constexpr qint64 ReplyBufferBytes = 256 * 1024;
 // every one of the 41 000 blocks of a 20 MiB file costs more than the
 // transfer itself, while no one sees a pause of a millisecond or two.
 constexpr qint64 EventPassNanoseconds = 1'500'000;
-// The longest a wait for events sleeps before it looks again; see EventWait.
-constexpr std::chrono::milliseconds LongestSleep{50};
 constexpr std::int64_t LinesMaxBytes = 1LL << 20;
 constexpr std::int64_t FileMaxBytes = 256LL << 20;
 constexpr int MaxRedirects = 10;
 constexpr char UserAgent[] = "Mozilla/4.0 (compatible)";
-constexpr char StoppedSending[] = "the server stopped sending";
 
 // The desktop's proxy settings, for this manager only (no application-wide change).
 class SystemProxyFactory : public QNetworkProxyFactory {
@@ -97,20 +92,6 @@ std::vector<std::string> SplitLines(std::string_view bytes)
 
 enum class WaitEnd { Ready, Stalled, Cancelled };
 
-// Handles the events that come, sleeping while none does. Windows's event
-// dispatcher (seen under Wine) can sleep through the wake-up that Qt's network
-// thread or a worker thread sends, while the awaited state has changed
-// already; a timer of its own bounds every such sleep to LongestSleep, so the
-// caller's condition is tested again soon after it changed.
-class EventWait {
-public:
-    EventWait() { beat_.start(LongestSleep); }
-    void operator()() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
-
-private:
-    QTimer beat_;
-};
-
 // "host:port" of an address, the port given by the scheme when the address has none.
 std::string HostAndPort(const QUrl& address)
 {
@@ -118,28 +99,47 @@ std::string HostAndPort(const QUrl& address)
     return address.host().toStdString() + ":" + std::to_string(port);
 }
 
-// Why a request ended without an answer to read. `certificateFault` is the
-// first fault the TLS layer found in the server's certificate, if any.
-std::string NoAnswerReason(const QNetworkReply& reply, const QString& certificateFault)
+// Qt Network's own error of a request that failed, with its description.
+// `certificateFault` is the first fault the TLS layer found in the server's
+// certificate, if any: Qt's description of a failed handshake does not always
+// name it.
+Fault NetworkFault(Doing doing, const QNetworkReply& reply, const QString& certificateFault)
 {
-    const QUrl address = reply.url();
-    switch (reply.error()) {
-    case QNetworkReply::HostNotFoundError:
-        return "unknown host " + address.host().toStdString();
-    case QNetworkReply::SslHandshakeFailedError:
-        return "no secure connection to " + HostAndPort(address) +
-               (certificateFault.isEmpty() ? std::string() : ": " + certificateFault.toStdString());
-    default:
-        return "no answer from " + HostAndPort(address);
+    QString cause = reply.errorString();
+    if (reply.error() == QNetworkReply::SslHandshakeFailedError && !certificateFault.isEmpty() &&
+        !cause.contains(certificateFault)) {
+        cause += u": "_s + certificateFault;
     }
+    return {doing,
+            HostAndPort(reply.url()),
+            std::error_code(reply.error(), NetworkErrorCategory()),
+            {},
+            cause.toStdString()};
 }
 
-// "1 MiB" for whole mebibytes, "1000 bytes" otherwise.
-std::string SizeLimitText(std::int64_t bytes)
+Fault Refused(Doing doing, const QUrl& address, TransferRefusal refusal)
 {
-    constexpr std::int64_t MiB = 1LL << 20;
-    return bytes > 0 && bytes % MiB == 0 ? std::to_string(bytes / MiB) + " MiB" : std::to_string(bytes) + " bytes";
+    return {doing, HostAndPort(address), make_error_code(refusal)};
 }
+
+// The categories' own names: for logs and tests; the window words each code.
+class TransferRefusalCategoryType : public std::error_category {
+public:
+    const char* name() const noexcept override { return "transfer"; }
+    std::string message(int code) const override { return "transfer refusal " + std::to_string(code); }
+};
+
+class HttpStatusCategoryType : public std::error_category {
+public:
+    const char* name() const noexcept override { return "http"; }
+    std::string message(int code) const override { return "HTTP " + std::to_string(code); }
+};
+
+class NetworkErrorCategoryType : public std::error_category {
+public:
+    const char* name() const noexcept override { return "network"; }
+    std::string message(int code) const override { return "network error " + std::to_string(code); }
+};
 
 // Handles events until `ready` holds. Gives up when the reply has shown no
 // sign of life (headers or data) for `stall`, and, with `cancel`, as soon as
@@ -256,43 +256,22 @@ bool IsRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-// Runs `work` on a worker thread while this thread goes on handling events:
-// syncing a whole file to disk takes long enough to freeze the windows.
-// Nothing else touches the file meanwhile.
-template <typename Work>
-bool RunHandlingEvents(Work work)
+// A write of the file that failed, with Qt's description of the system's error.
+Fault WriteFault(const QIODevice& stream, const QString& path)
 {
-    QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance();
-    std::atomic<bool> finished{false};
-    bool done = false;
-    std::thread worker([&] {
-        done = work();
-        finished = true;
-        dispatcher->wakeUp();
-    });
-    EventWait wait;
-    while (!finished) {
-        wait();
-    }
-    worker.join();
-    return done;
+    return {Doing::Write, path.toStdString(), {}, {}, stream.errorString().toStdString()};
 }
 
 // Writes what the file still buffers, then its contents through to the disk
-// while events are handled; the system's reason when either fails.
-std::optional<QString> WriteThrough(QFileDevice& file)
+// while events are handled; the fault when either fails.
+std::optional<Fault> WriteThrough(QFileDevice& file)
 {
     if (!file.flush())
-        return file.errorString();
-    int error = 0;
-    const bool synced = RunHandlingEvents([&file, &error] {
-        const bool ok = SyncHandle(file.handle());
-        error = ok ? 0 : errno;
-        return ok;
-    });
-    if (!synced)
-        return QString::fromStdString(std::generic_category().message(error));
-    return std::nullopt;
+        return WriteFault(file, file.fileName());
+    // Syncing a whole file to disk takes long enough to freeze the windows.
+    const Result<> synced =
+        RunHandlingEvents([&file] { return SyncHandle(file.handle(), file.fileName().toStdString()); });
+    return synced ? std::nullopt : std::optional<Fault>(synced.fault());
 }
 
 }  // namespace
@@ -311,14 +290,14 @@ void Download::SetMaxBytes(std::int64_t maxBytes)
     maxBytes_ = maxBytes;
 }
 
-const std::string& Download::FailureReason() const
+const Fault& Download::Failure() const
 {
-    return failureReason_;
+    return failure_;
 }
 
-bool Download::Fail(std::string reason)
+bool Download::Fail(Fault fault)
 {
-    failureReason_ = std::move(reason);
+    failure_ = std::move(fault);
     return false;
 }
 
@@ -326,7 +305,7 @@ bool Download::DownloadToStrings(const QString& url, std::vector<std::string>& l
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const bool result = Transfer(url, buffer, maxBytes_.value_or(LinesMaxBytes), "manifest");
+    const bool result = Transfer(url, buffer, maxBytes_.value_or(LinesMaxBytes));
     if (result && !cancelled_) {
         const QByteArray& bytes = buffer.data();
         lines = SplitLines(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -336,11 +315,11 @@ bool Download::DownloadToStrings(const QString& url, std::vector<std::string>& l
 
 bool Download::DownloadToFile(const QString& url, QFileDevice& file)
 {
-    const bool result = Transfer(url, file, maxBytes_.value_or(FileMaxBytes), "file");
+    const bool result = Transfer(url, file, maxBytes_.value_or(FileMaxBytes));
     if (!result || cancelled_)
         return result;
-    if (const std::optional<QString> reason = WriteThrough(file))
-        return Fail("cannot store the data: " + reason->toStdString());
+    if (std::optional<Fault> fault = WriteThrough(file))
+        return Fail(std::move(*fault));
     return true;
 }
 
@@ -351,12 +330,13 @@ bool Download::DownloadToFile(const QString& url, QFileDevice& file)
 // arrived whole and when the owner cancelled after the address was opened.
 // Redirects are followed (at most ten) unless they lead from https to http or
 // away from http and https.
-bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxBytes, std::string_view subject)
+bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxBytes)
 {
-    failureReason_.clear();
+    failure_ = {};
     const QUrl address(url);
     if (!address.isValid() || (address.scheme() != u"http" && address.scheme() != u"https"))
-        return Fail(url.isEmpty() ? "no address" : "not an http or https address");
+        return Fail({Doing::Request, url.toStdString(),
+                     make_error_code(url.isEmpty() ? TransferRefusal::NoAddress : TransferRefusal::NotHttp)});
 
     QNetworkAccessManager manager;
     manager.setProxyFactory(new SystemProxyFactory);
@@ -394,40 +374,40 @@ bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxB
         case WaitEnd::Ready:
             break;
         case WaitEnd::Stalled:
-            return Fail("no answer from " + HostAndPort(hop));
+            return Fail(Refused(Doing::Request, hop, TransferRefusal::NoAnswer));
         case WaitEnd::Cancelled:
             return true;
         }
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (!status.isValid())
-            return Fail(NoAnswerReason(*reply, certificateFault));
+            return Fail(NetworkFault(Doing::Request, *reply, certificateFault));
         const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
         // A redirect without a Location ends here, as any other status.
         if (!IsRedirect(status.toInt()) || target.isEmpty())
             break;
         if (redirects == MaxRedirects)
-            return Fail("too many redirects");
+            return Fail(Refused(Doing::Request, hop, TransferRefusal::TooManyRedirects));
         const QUrl next = hop.resolved(target);
         if (hop.scheme() == u"https" && next.scheme() == u"http")
-            return Fail("redirect from https to http refused");
+            return Fail(Refused(Doing::Request, hop, TransferRefusal::RedirectToHttp));
         if (!next.isValid() || (next.scheme() != u"http" && next.scheme() != u"https"))
-            return Fail("redirect to an address that is not http or https");
+            return Fail(Refused(Doing::Request, hop, TransferRefusal::RedirectNotHttp));
         hop = next;
     }
     const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (code < 200 || code > 299)
-        return Fail("HTTP " + std::to_string(code));
+        return Fail({Doing::Request, HostAndPort(hop), std::error_code(code, HttpStatusCategory())});
 
     std::int32_t announced = 0;
     if (reply->hasRawHeader("Content-Length")) {
         const QByteArray text = reply->rawHeader("Content-Length");
         const auto length = ParseLength(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
         if (!length)
-            throw DownloadError("The server sent an invalid Content-Length \"" + text.toStdString() + "\" for " +
-                                url.toStdString() + ": it must be a decimal integer within the signed 32-bit range.");
+            throw DownloadError({Doing::Receive, HostAndPort(hop), make_error_code(TransferRefusal::BadContentLength),
+                                 text.toStdString()});
         announced = *length;
     }
-    const std::string tooLarge = std::string(subject) + " larger than " + SizeLimitText(maxBytes);
+    const Fault tooLarge = Refused(Doing::Receive, hop, TransferRefusal::TooLarge);
     if (announced > maxBytes)
         return Fail(tooLarge);
 
@@ -451,7 +431,7 @@ bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxB
         case WaitEnd::Ready:
             break;
         case WaitEnd::Stalled:
-            return Fail(StoppedSending);
+            return Fail(Refused(Doing::Receive, hop, TransferRefusal::StoppedSending));
         case WaitEnd::Cancelled:
             return true;
         }
@@ -461,8 +441,10 @@ bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxB
             return Fail(tooLarge);
         const QByteArrayView block = stage.TakeBlock();
         const qint64 count = block.size();
-        if (!WriteWhole(stream, block))
-            return Fail("cannot store the data: " + stream.errorString().toStdString());
+        if (!WriteWhole(stream, block)) {
+            const auto* file = qobject_cast<const QFileDevice*>(&stream);
+            return Fail(WriteFault(stream, file != nullptr ? file->fileName() : QString()));
+        }
         received += count;
         emit Progress(received, announced);
         if (count == 0)
@@ -470,9 +452,38 @@ bool Download::Transfer(const QString& url, QIODevice& stream, std::int64_t maxB
         eventPass();
     }
     eventPass(true);
-    if (reply->error() != QNetworkReply::NoError || received < announced)
-        return Fail(StoppedSending);
+    if (reply->error() != QNetworkReply::NoError)
+        return Fail(NetworkFault(Doing::Receive, *reply, certificateFault));
+    if (received < announced)
+        return Fail(Refused(Doing::Receive, hop, TransferRefusal::ShortBody));
     return true;
+}
+
+const std::error_category& TransferRefusalCategory()
+{
+    static const TransferRefusalCategoryType category;
+    return category;
+}
+
+std::error_code make_error_code(TransferRefusal refusal)
+{
+    return {static_cast<int>(refusal), TransferRefusalCategory()};
+}
+
+const std::error_category& HttpStatusCategory()
+{
+    static const HttpStatusCategoryType category;
+    return category;
+}
+
+const std::error_category& NetworkErrorCategory()
+{
+    static const NetworkErrorCategoryType category;
+    return category;
+}
+
+DownloadError::DownloadError(Fault fault) : std::runtime_error(fault.SystemWords()), fault_(std::move(fault))
+{
 }
 
 }  // namespace varolis

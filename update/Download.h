@@ -8,8 +8,12 @@
 // desktop's proxy settings, at most ten redirects followed, each as a request
 // of its own, unless they go from https to http or away from http and https,
 // the body asked for without compression) and may run any event handler of the
-// application while it waits. A failed transfer says why.
+// application while it waits. A failed transfer gives its fault
+// (platform/Fault.h): a TransferRefusal, an HTTP status, Qt Network's own error
+// with its description, or the system's error of a write.
 #pragma once
+
+#include "platform/Fault.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +24,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <type_traits>
 #include <vector>
 
 class QFileDevice;
@@ -27,11 +33,37 @@ class QIODevice;
 
 namespace varolis {
 
-// Raised for a Content-Length that is not a decimal 32-bit integer; the
-// message says what went wrong.
+// Why a transfer failed, beside Qt Network's errors and the HTTP status.
+enum class TransferRefusal {
+    NoAddress = 1,     // the address is empty
+    NotHttp,           // the address is malformed or not http or https
+    NoAnswer,          // the server sent no answer within the stall timeout
+    StoppedSending,    // the body stopped coming for the stall timeout
+    ShortBody,         // the body ended before its Content-Length
+    TooManyRedirects,  // more than ten redirects
+    RedirectToHttp,    // a redirect from https to http
+    RedirectNotHttp,   // a redirect away from http and https
+    TooLarge,          // a body over the size limit
+    BadContentLength,  // a Content-Length that is not a decimal 32-bit integer (the fault's `other`)
+};
+
+const std::error_category& TransferRefusalCategory();
+std::error_code make_error_code(TransferRefusal refusal);
+// Codes that are an answer's HTTP status (404).
+const std::error_category& HttpStatusCategory();
+// Codes that are a QNetworkReply::NetworkError; the fault's cause then holds
+// Qt's description of the failed request.
+const std::error_category& NetworkErrorCategory();
+
+// Raised for a Content-Length that is not a decimal 32-bit integer; carries
+// the fault.
 class DownloadError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DownloadError(Fault fault);
+    const Fault& fault() const { return fault_; }
+
+private:
+    Fault fault_;
 };
 
 class Download : public QObject {
@@ -52,9 +84,9 @@ public:
     // false when the address could not be opened (empty, malformed, not
     // http/https, unreachable), the transfer failed (a status other than 2xx,
     // a body shorter than its Content-Length or cut off, a server silent for
-    // the stall timeout, a body over the size limit) or a write failed; the
-    // reason then gives the system's words ("cannot store the data: No space
-    // left on device"). Throws DownloadError for a Content-Length that is not
+    // the stall timeout, a body over the size limit) or a write failed
+    // (Doing::Write or Doing::Sync on the file's name, with the system's
+    // words); Failure() gives the fault. Throws DownloadError for a Content-Length that is not
     // a signed 32-bit decimal integer, before any byte of the body is read.
     bool DownloadToFile(const QString& url, QFileDevice& file);
     // A transfer that receives nothing for this long fails (30 s by default).
@@ -63,11 +95,10 @@ public:
     // lines accept 1 MiB, files 256 MiB.
     void SetMaxBytes(std::int64_t maxBytes);
 
-    // Why the latest transfer gave false, in a few words for a status line:
-    // "HTTP 404", "no answer from 127.0.0.1:8080", "the server stopped
-    // sending", "manifest larger than 1 MiB" (lines are the manifest, a file is
-    // the file). Empty after a transfer that gave true.
-    const std::string& FailureReason() const;
+    // Why the latest transfer gave false: Doing::Request (the address, the
+    // connection, the status, the redirects) or Doing::Receive (the body) on
+    // "host:port", or a write of the file. Only after a transfer that gave false.
+    const Fault& Failure() const;
 
 signals:
     // After every block, the last (empty) read included: the body bytes
@@ -79,14 +110,18 @@ signals:
     void AwaitingData();
 
 private:
-    bool Transfer(const QString& url, QIODevice& stream, std::int64_t maxBytes, std::string_view subject);
-    // Records `reason` as the latest failure; gives false.
-    bool Fail(std::string reason);
+    bool Transfer(const QString& url, QIODevice& stream, std::int64_t maxBytes);
+    // Records `fault` as the latest failure; gives false.
+    bool Fail(Fault fault);
 
     const bool& cancelled_;
     std::chrono::milliseconds stallTimeout_{30000};
     std::optional<std::int64_t> maxBytes_;
-    std::string failureReason_;
+    Fault failure_;
 };
 
 }  // namespace varolis
+
+template <>
+struct std::is_error_code_enum<varolis::TransferRefusal> : std::true_type {
+};

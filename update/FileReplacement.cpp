@@ -2,10 +2,10 @@
 
 #include "platform/FileSync.h"
 #include "platform/ProgramSwap.h"
+#include "platform/ReplaceableFile.h"
 
-#include <cerrno>
-#include <optional>
 #include <system_error>
+#include <utility>
 
 namespace varolis {
 namespace fs = std::filesystem;
@@ -18,34 +18,45 @@ bool IsFileEntry(const fs::path& path)
     return !error && fs::exists(status) && !fs::is_directory(status);
 }
 
-ReplacementResult Refuse(const fs::path& newFile, std::string reason)
+// Whether the file kept is the program the user was asked about: the same file
+// (a second link, or on Windows the program moved), or, where the file system
+// has no links, a copy of the same size made while that program was still at
+// the path.
+bool KeptIsAsked(const fs::path& target, const fs::path& keptOld, const FileIdentity& asked)
+{
+    const Result<FileIdentity> kept = IdentityOf(keptOld);
+    if (!kept) {
+        return false;
+    }
+    if (*kept == asked) {
+        return true;
+    }
+    const Result<FileIdentity> program = IdentityOf(target);
+    return program && *program == asked && kept->size == asked.size;
+}
+
+SwapFault Refuse(const fs::path& newFile, SwapStep unreached, Fault fault, std::optional<Fault> undo = std::nullopt)
 {
     std::error_code ignored;
     fs::remove(newFile, ignored);
-    return {false, std::move(reason)};
-}
-
-// The system's words for the latest failed call.
-std::string LastSystemError()
-{
-    return std::generic_category().message(errno);
+    return {unreached, std::move(fault), std::move(undo)};
 }
 
 }  // namespace
 
-ReplacementResult ReplaceExecutable(const fs::path& target, const fs::path& newFile, const fs::path& keptOld,
-                                    const std::function<void(SwapStep)>& afterStep)
+SwapResult ReplaceExecutable(const fs::path& target, const fs::path& newFile, const fs::path& keptOld,
+                             const std::optional<FileIdentity>& asked, const std::function<void(SwapStep)>& afterStep)
 {
     const auto reached = [&afterStep](SwapStep step) {
         if (afterStep) {
             afterStep(step);
         }
     };
-    if (const std::optional<std::string> reason = GiveSamePermissions(target, newFile)) {
-        return Refuse(newFile, "cannot give the new file the old one's permissions: " + *reason);
+    if (Result<> given = GiveSamePermissions(target, newFile); !given) {
+        return Refuse(newFile, SwapStep::NewFileReady, given.fault());
     }
-    if (!SyncFile(newFile)) {
-        return Refuse(newFile, "cannot write the new file to disk: " + LastSystemError());
+    if (Result<> synced = SyncFile(newFile); !synced) {
+        return Refuse(newFile, SwapStep::NewFileReady, synced.fault());
     }
     reached(SwapStep::NewFileReady);
 
@@ -54,17 +65,26 @@ ReplacementResult ReplaceExecutable(const fs::path& target, const fs::path& newF
     }
     reached(SwapStep::EarlierKeptGone);
 
-    if (const std::optional<std::string> reason = KeepRunningProgram(target, keptOld)) {
-        return Refuse(newFile, "cannot keep the old file: " + *reason);
+    if (Result<> kept = KeepRunningProgram(target, keptOld); !kept) {
+        return Refuse(newFile, SwapStep::OldFileKept, kept.fault());
+    }
+    // A program put at the path after the question (and before the link) is
+    // not the one to keep under the old version's name.
+    if (asked && !KeptIsAsked(target, keptOld, *asked)) {
+        Result<> restored = RestoreKeptProgram(target, keptOld);
+        return Refuse(newFile, SwapStep::OldFileKept,
+                      Fault{Doing::Check, FaultPath(target), make_error_code(ReplaceRefusal::ChangedSinceQuestion)},
+                      restored ? std::nullopt : std::optional<Fault>(restored.fault()));
     }
     reached(SwapStep::OldFileKept);
 
-    if (const std::optional<std::string> reason = MoveFileThrough(newFile, target)) {
-        RestoreKeptProgram(target, keptOld);
-        return Refuse(newFile, "cannot put the new file in place: " + *reason);
+    if (Result<> moved = MoveFileThrough(newFile, target); !moved) {
+        Result<> restored = RestoreKeptProgram(target, keptOld);
+        return Refuse(newFile, SwapStep::NewFileInPlace, moved.fault(),
+                      restored ? std::nullopt : std::optional<Fault>(restored.fault()));
     }
     reached(SwapStep::NewFileInPlace);
-    return {true, {}};
+    return Done{};
 }
 
 }  // namespace varolis

@@ -7,19 +7,18 @@
 // file moves to its kept name and the new one to the path, each move on disk
 // before the next; only between the two is the path empty
 // (platform/ProgramSwap.h). On a failure the target is left as it was and the
-// new file is removed; the caller learns which step failed.
+// new file is removed; the caller learns which step failed and why, and
+// whether the undo of the step before failed too.
 #pragma once
+
+#include "platform/FileIdentity.h"
+#include "platform/Result.h"
 
 #include <filesystem>
 #include <functional>
-#include <string>
+#include <optional>
 
 namespace varolis {
-
-struct ReplacementResult {
-    bool ok = false;
-    std::string reason;  // short, for the status line
-};
 
 // The points between the steps of the swap, in their order.
 enum class SwapStep {
@@ -29,6 +28,17 @@ enum class SwapStep {
     NewFileInPlace,   // the new file has replaced the target, on disk
 };
 
+// Why the swap stopped: the point it did not reach, the fault there, and the
+// fault of the undo when the old file could not be put back either (the old
+// program is then only under the kept name on Windows).
+struct SwapFault {
+    SwapStep unreached = SwapStep::NewFileReady;
+    Fault fault;
+    std::optional<Fault> undo;
+};
+
+using SwapResult = Result<Done, SwapFault>;
+
 // 1. The new file gets the target's permissions (an executable stays one) and
 //    is synced to disk.
 // 2. A file (not a folder) at keptOld is deleted; one that cannot be (a program
@@ -36,14 +46,18 @@ enum class SwapStep {
 // 3. The target is hard-linked to keptOld (copied where the file system has no
 //    links, through keptOld + ".partial"; on Windows renamed to keptOld); the
 //    folder is synced.
+//    When `asked` is given, the kept file must be that file (the program the
+//    user was asked about): another one undoes the step and refuses
+//    (ReplaceRefusal::ChangedSinceQuestion on the target).
 // 4. The new file is renamed over the target; the folder is synced.
 // A failure of step 1 or 3 leaves the target untouched; a failure of step 4
-// undoes step 3. The new file is removed after any failure. A
+// undoes step 3 (the undo's own fault is kept). The new file is removed after any failure. A
 // process killed between steps leaves the target whole; only the new file, the
 // kept file and (during a copy) its ".partial" file may then remain.
 // `afterStep`, when given, is called as each step completes.
-ReplacementResult ReplaceExecutable(const std::filesystem::path& target, const std::filesystem::path& newFile,
-                                    const std::filesystem::path& keptOld,
-                                    const std::function<void(SwapStep)>& afterStep = {});
+SwapResult ReplaceExecutable(const std::filesystem::path& target, const std::filesystem::path& newFile,
+                             const std::filesystem::path& keptOld,
+                             const std::optional<FileIdentity>& asked = std::nullopt,
+                             const std::function<void(SwapStep)>& afterStep = {});
 
 }  // namespace varolis

@@ -2,6 +2,7 @@
 
 #include "fileinfo/VersionInfo.h"
 #include "platform/DesktopLocale.h"
+#include "platform/FileIdentity.h"
 #include "platform/FilePath.h"
 #include "platform/LayoutFont.h"
 #include "platform/PrivateFile.h"
@@ -10,6 +11,8 @@
 #include "platform/SystemLibraryFolder.h"
 #include "platform/UpdateLock.h"
 #include "update/Download.h"
+#include "update/EventWait.h"
+#include "update/FaultWords.h"
 #include "update/FileReplacement.h"
 #include "update/ImportedLibraries.h"
 #include "update/NewFileCheck.h"
@@ -44,6 +47,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -143,10 +147,13 @@ void TFormInternetUpdate::Timer1Timer()
     // application's error report, and the dialog stays as the step left it.
     try {
         RunSequence();
+    } catch (const DownloadError& error) {
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), FaultWords::Text(error.fault()));
     } catch (const std::exception& error) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), QString::fromUtf8(error.what()));
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), Shown(error.what()));
     } catch (...) {
-        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(), u"Unknown error"_s);
+        QMessageBox::critical(this, QGuiApplication::applicationDisplayName(),
+                              tr("The update stopped at an error that gives no description."));
     }
     sequenceRunning_ = false;
     if (modalResult_) {
@@ -225,7 +232,7 @@ void TFormInternetUpdate::RunSequence()
     QTreeWidgetItem* line = AddStep(u"Contact update server"_s);
     std::vector<std::string> lines;
     if (!download.DownloadToStrings(QString::fromUtf8(InstallationUpdateSettings().manifestUrl), lines)) {
-        Fail(line, line->text(0) + u" : !NO ACCESS! — "_s + QString::fromUtf8(download.FailureReason()));
+        Fail(line, line->text(0) + u" : !NO ACCESS! — "_s + FaultWords::Text(download.Failure()));
         return;
     }
     ParseTags(ManifestText(lines), tagTree_);
@@ -286,6 +293,10 @@ void TFormInternetUpdate::RunSequence()
         Fail(line, u"Update files : "_s + refusal);
         return;
     }
+    RemoveLeftovers(target, current);
+    // The program the user is asked about, and so the one the update may keep
+    // under the old version's name; an identity that cannot be read matches none.
+    const Result<FileIdentity> asked = IdentityOf(ToPath(TargetPath));
     line->setText(0, update + u" ?"_s);
     const QMessageBox::StandardButton answer =
         QMessageBox::question(this, u"Confirm"_s, windowTitle() + u"\r"_s + line->text(0),
@@ -305,73 +316,78 @@ void TFormInternetUpdate::RunSequence()
     // but the swap.
     PrivateFile newFile(ToPath(QString::fromUtf8(NewPathOf(target))));
     if (!newFile.IsOpen()) {
-        Fail(line,
-             WithReason(step, step,
-                        tr("cannot create a file in %1: %2")
-                            .arg(QFileInfo(TargetPath).absolutePath(), QString::fromStdString(newFile.Reason()))));
+        Fail(line, WithReason(step, step, FaultWords::Text(newFile.CreationFault())));
         return;
     }
-    // The new file is checked after the download and again just before the swap.
-    const auto checkNewFile = [&] {
-        return CheckNewFile(newFile.Path(), InstallationUpdateSettings().trustedSigner, program, offer.version);
-    };
     const bool received = [&] {
         // Unbuffered: each block goes to the system at once, and a failed
         // write reports the system's reason (a full disk).
-        QFile stream;
+        QFile stream(QString::fromStdString(FaultPath(newFile.Path())));
         stream.open(newFile.Descriptor(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
         const ProgressRow progress(download, *line, DesktopLocale());
         return download.DownloadToFile(QString::fromUtf8(offer.fileName), stream);
     }();
     newFile.Close();
     if (!received || Cancelled) {
-        const QString reason = Cancelled ? u"canceled"_s : QString::fromUtf8(download.FailureReason());
+        const QString reason = Cancelled ? u"canceled"_s : FaultWords::Text(download.Failure());
         Fail(line, WithReason(line->text(0), step, reason));
         return;
     }
-    if (const SignatureResult check = checkNewFile(); !check.ok) {
-        Fail(line, WithReason(line->text(0), step, u"refused ("_s + QString::fromUtf8(check.reason) + u')'));
+    // Checked once, on a worker thread: hashing a large file would freeze the
+    // window. The file is this user's alone from here on (owner-only, under a
+    // private name, in a folder no other user can write), so the bytes checked
+    // are the bytes installed.
+    const std::string signer = InstallationUpdateSettings().trustedSigner;
+    const SignatureResult check = RunHandlingEvents(
+        [&newFile, &signer, &program, &offer] { return CheckNewFile(newFile.Path(), signer, program, offer.version); });
+    if (Cancelled) {
+        Fail(line, WithReason(line->text(0), step, u"canceled"_s));
+        return;
+    }
+    if (!check) {
+        Fail(line, WithReason(line->text(0), step, FaultWords::Text(check.fault())));
         return;
     }
     SetIcon(line, Done);
 
     line = AddStep(u"Update files"_s);
-    ReplacementResult replaced;
     const std::optional<std::string> versionNow = ReadFileVersion(ToPath(TargetPath));
-    if (const SignatureResult check = checkNewFile(); !check.ok) {
-        replaced.reason = "refused (" + check.reason + ")";
-    } else if (versionNow != fileVersion) {
+    if (versionNow != fileVersion) {
         // Another route put another build in place since the question: the
         // update would replace it and keep it under the wrong name.
-        replaced.reason = tr("%1 changed since the question (now %2); nothing was replaced")
-                              .arg(programText, versionNow ? Shown(*versionNow) : u"?.?.?.?"_s)
-                              .toStdString();
-    } else if (const std::vector<std::string> missing = MissingLibraries(
-                   newFile.Path(), ToPath(QFileInfo(TargetPath).absolutePath()), SystemLibraryFolder());
-               !missing.empty()) {
+        Fail(line, u"Update files : "_s + tr("%1 changed since the question (now %2); nothing was replaced")
+                                              .arg(programText, versionNow ? Shown(*versionNow) : u"?.?.?.?"_s));
+        return;
+    }
+    if (const std::vector<std::string> missing =
+            MissingLibraries(newFile.Path(), ToPath(QFileInfo(TargetPath).absolutePath()), SystemLibraryFolder());
+        !missing.empty()) {
         // Built against DLLs the folder lacks (a newer Qt or MinGW), it would not start.
         QStringList names;
         for (const std::string& name : missing) {
             names.append(QString::fromStdString(name));
         }
         //: %1 lists the DLLs, such as "Qt6Core.dll, libstdc++-6.dll"
-        replaced.reason = tr("needs DLLs this folder does not hold: %1 — install the new version with its installer")
-                              .arg(names.join(u", "_s))
-                              .toStdString();
-    } else {
-        replaced = ReplaceExecutable(ToPath(TargetPath), newFile.Path(),
-                                     ToPath(QString::fromUtf8(KeptOldPathOf(target, current))));
+        Fail(line, u"Update files : "_s +
+                       tr("needs DLLs this folder does not hold: %1 — install the new version with its installer")
+                           .arg(names.join(u", "_s)));
+        return;
     }
-    if (!replaced.ok) {
-        Fail(line, u"Update files : "_s + QString::fromUtf8(replaced.reason));
+    const std::string kept = KeptOldPathOf(target, current);
+    const SwapResult replaced = ReplaceExecutable(ToPath(TargetPath), newFile.Path(), ToPath(QString::fromUtf8(kept)),
+                                                  asked ? *asked : FileIdentity{});
+    if (!replaced) {
+        Fail(line, u"Update files : "_s + FaultWords::SwapText(replaced.fault(), ShownPath(QString::fromUtf8(kept)),
+                                                               ShownPath(TargetPath)));
         return;
     }
     SetIcon(line, Done);
     QMessageBox::information(this, u"Information"_s, u"Successful Update"_s, QMessageBox::Ok);
-    if (!ShellOpen(TargetPath)) {
+    if (const Result<> started = ShellOpen(TargetPath); !started) {
         // The new build is in place; the user is told where, and the window stays.
         line = AddStep(tr("Restart"));
-        Fail(line, tr("Restart : the new program could not be started; it is in place at %1").arg(TargetPath));
+        Fail(line, tr("Restart : %1; the new program is in place at %2")
+                       .arg(FaultWords::Text(started.fault()), ShownPath(TargetPath)));
         return;
     }
     // Ends every running event loop: this dialog's, the About box's and the
@@ -382,18 +398,24 @@ void TFormInternetUpdate::RunSequence()
 
 QString TFormInternetUpdate::FolderRefusal(const UpdateLock& lock) const
 {
-    const QString folder = QFileInfo(TargetPath).absolutePath();
-    const ReplaceCheck check = CheckReplaceable(ToPath(TargetPath));
-    if (check.refusal == ReplaceRefusal::OwnedByAnotherUser) {
-        return tr("%1 belongs to another user, and only its owner may replace it in the folder %2")
-            .arg(TargetPath, folder);
+    if (const Result<> replaceable = CheckReplaceable(ToPath(TargetPath)); !replaceable) {
+        return FaultWords::Text(replaceable.fault());
     }
     // The lock file is the first file the update makes in the folder.
-    if (check.refusal == ReplaceRefusal::FolderNotWritable || lock.state() != UpdateLock::State::Held) {
-        const QString text = u"the folder "_s + folder + u" is not writable"_s;
-        return check.reason.empty() ? text : text + u" — "_s + QString::fromStdString(check.reason);
+    if (lock.state() != UpdateLock::State::Held) {
+        return FaultWords::Text(lock.LockFault());
     }
     return {};
+}
+
+void TFormInternetUpdate::RemoveLeftovers(const std::string& target, const std::string& current)
+{
+    RemovePrivateLeftovers(ToPath(QString::fromUtf8(NewPathOf(target))));
+    const std::filesystem::path partial = ToPath(QString::fromUtf8(KeptOldPathOf(target, current) + ".partial"));
+    std::error_code error;
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(partial, error))) {
+        std::filesystem::remove(partial, error);
+    }
 }
 
 void ShowInternetUpdate(QWidget* owner, const QString& targetPath)

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QCloseEvent;
 class QKeyEvent;
@@ -67,6 +68,9 @@ private:
     void Fail(QTreeWidgetItem* line, const QString& text);
     // Ends the modal run with `result`: at once, or when the sequence returns.
     void SetModalResult(int result);
+    // Deletes what a killed update of `target` left beside it: its private new
+    // files and a cut-off copy of the kept file. Called while the lock is held.
+    static void RemoveLeftovers(const std::string& target, const std::string& current);
     // Why the program cannot be replaced in its folder, or empty when it can.
     QString FolderRefusal(const UpdateLock& lock) const;
 

@@ -14,11 +14,11 @@ SignatureResult CheckNewFile(const fs::path& file, std::string_view trustedSigne
     // let one replace the executable itself.
     std::error_code error;
     if (!fs::is_regular_file(fs::symlink_status(file, error))) {
-        return {false, std::string(new_file_reason::NotPlainFile)};
+        return Fault{Doing::Check, FaultPath(file), make_error_code(SignatureRefusal::NotPlainFile)};
     }
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
     if (error) {
-        return {false, std::string(new_file_reason::CannotProtect) + ": " + error.message()};
+        return Fault{Doing::SetPermissions, FaultPath(file), error};
     }
     return VerifySignedFile(file, trustedSigner, program, version);
 }

@@ -12,13 +12,9 @@
 
 namespace varolis {
 
-namespace new_file_reason {
-inline constexpr std::string_view NotPlainFile = "not a plain file";
-inline constexpr std::string_view CannotProtect = "cannot protect the file";
-}  // namespace new_file_reason
-
-// Refuses anything but a regular file under `file` itself, makes the file
-// readable and writable by its owner only, then checks its signature.
+// Refuses anything but a regular file under `file` itself
+// (SignatureRefusal::NotPlainFile), makes the file readable and writable by
+// its owner only, then checks its signature.
 SignatureResult CheckNewFile(const std::filesystem::path& file, std::string_view trustedSigner,
                              std::string_view program, std::string_view version);
 

@@ -16,19 +16,49 @@ namespace {
 
 constexpr std::uint64_t HashChunk = 64 * 1024;
 
-SignatureResult Refuse(std::string_view reason)
-{
-    return {false, std::string(reason)};
-}
+class SignatureRefusalCategoryType : public std::error_category {
+public:
+    const char* name() const noexcept override { return "signature"; }
+    std::string message(int code) const override
+    {
+        switch (static_cast<SignatureRefusal>(code)) {
+        case SignatureRefusal::NoTrustedKey:
+            return "no trusted key";
+        case SignatureRefusal::BadTrustedKey:
+            return "bad trusted key";
+        case SignatureRefusal::NoSignature:
+            return "no signature";
+        case SignatureRefusal::DamagedSignature:
+            return "damaged signature";
+        case SignatureRefusal::LegacySignature:
+            return "legacy signature";
+        case SignatureRefusal::UntrustedKey:
+            return "untrusted key";
+        case SignatureRefusal::BadSignature:
+            return "bad signature";
+        case SignatureRefusal::BadTrustedComment:
+            return "bad trusted comment";
+        case SignatureRefusal::OtherProgram:
+            return "signed for another program";
+        case SignatureRefusal::OtherVersion:
+            return "signed for another version";
+        case SignatureRefusal::FileVersionDiffers:
+            return "file version differs";
+        case SignatureRefusal::NotPlainFile:
+            return "not a plain file";
+        }
+        return "signature refusal " + std::to_string(code);
+    }
+};
 
-std::optional<MinisignHash> HashPayload(const RegularFile& source, std::uint64_t size)
+Result<MinisignHash> HashPayload(const RegularFile& source, std::uint64_t size)
 {
     MinisignHasher hasher;
     std::vector<std::uint8_t> chunk(static_cast<std::size_t>(std::min(size, HashChunk)));
     for (std::uint64_t offset = 0; offset < size;) {
         const std::span<std::uint8_t> piece(chunk.data(), static_cast<std::size_t>(std::min(size - offset, HashChunk)));
-        if (!source.ReadAt(offset, piece)) {
-            return std::nullopt;
+        if (Result<> read = source.ReadAt(offset, piece); !read) {
+            return read.fault();
         }
         hasher.Update(piece);
         offset += piece.size();
@@ -69,76 +99,80 @@ CommentFields ReadCommentFields(std::string_view comment)
 
 // Every step of the check but the last (the file's own version): passes when
 // the signature and the trusted comment are good, else gives the reason to refuse.
-SignatureResult CheckSignature(const FileOpening& opening, std::string_view trustedSigner, std::string_view program,
-                               std::string_view version)
+SignatureResult CheckSignature(const std::filesystem::path& file, std::string_view trustedSigner,
+                               std::string_view program, std::string_view version)
 {
+    const auto Refuse = [&file](SignatureRefusal refusal) {
+        return Fault{Doing::Check, FaultPath(file), make_error_code(refusal)};
+    };
     if (Trim(trustedSigner).empty()) {
-        return Refuse(signature_reason::NoTrustedKey);
+        return Refuse(SignatureRefusal::NoTrustedKey);
     }
     const std::optional<MinisignPublicKey> key = ParseMinisignPublicKey(trustedSigner);
     if (!key) {
-        return Refuse(signature_reason::BadTrustedKey);
+        return Refuse(SignatureRefusal::BadTrustedKey);
     }
-    if (!opening.file) {
-        return Refuse(std::string(signature_reason::CannotRead) + ": " + opening.reason);
+    const Result<RegularFile> opening = RegularFile::Open(file);
+    if (!opening) {
+        return opening.fault();
     }
-    const RegularFile& source = *opening.file;
+    const RegularFile& source = *opening;
     const std::uint64_t size = source.Size();
     std::array<std::uint8_t, SignedFileTrailerSize> trailer{};
     if (size < trailer.size()) {
-        return Refuse(signature_reason::NoSignature);
+        return Refuse(SignatureRefusal::NoSignature);
     }
-    if (!source.ReadAt(size - trailer.size(), trailer)) {
-        return Refuse(signature_reason::CannotRead);
+    if (Result<> read = source.ReadAt(size - trailer.size(), trailer); !read) {
+        return read;
     }
     if (!std::equal(SignedFileMagic.begin(), SignedFileMagic.end(), trailer.begin() + 8)) {
-        return Refuse(signature_reason::NoSignature);
+        return Refuse(SignatureRefusal::NoSignature);
     }
     const std::uint64_t textSize = UnsignedAt(trailer, 0, 8);
     if (textSize == 0 || textSize > MaxSignatureTextSize || textSize > size - trailer.size()) {
-        return Refuse(signature_reason::DamagedSignature);
+        return Refuse(SignatureRefusal::DamagedSignature);
     }
     const std::uint64_t payloadSize = size - trailer.size() - textSize;
     std::vector<std::uint8_t> text(static_cast<std::size_t>(textSize));
-    if (!source.ReadAt(payloadSize, text)) {
-        return Refuse(signature_reason::CannotRead);
+    if (Result<> read = source.ReadAt(payloadSize, text); !read) {
+        return read;
     }
     const std::optional<MinisignSignature> signature =
         ParseMinisignSignature(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
     if (!signature) {
-        return Refuse(signature_reason::DamagedSignature);
+        return Refuse(SignatureRefusal::DamagedSignature);
     }
     const std::string_view algorithm(reinterpret_cast<const char*>(signature->algorithm.data()), 2);
     if (algorithm == MinisignLegacy) {
-        return Refuse(signature_reason::LegacySignature);
+        return Refuse(SignatureRefusal::LegacySignature);
     }
     if (algorithm != MinisignPrehashed) {
-        return Refuse(signature_reason::DamagedSignature);
+        return Refuse(SignatureRefusal::DamagedSignature);
     }
     if (signature->keyId != key->keyId) {
-        return Refuse(signature_reason::UntrustedKey);
+        return Refuse(SignatureRefusal::UntrustedKey);
     }
-    const std::optional<MinisignHash> hash = HashPayload(source, payloadSize);
+    const Result<MinisignHash> hash = HashPayload(source, payloadSize);
     if (!hash) {
-        return Refuse(signature_reason::CannotRead);
+        return hash.fault();
     }
     if (!VerifyMinisignSignature(*signature, *key, *hash)) {
-        return Refuse(signature_reason::BadSignature);
+        return Refuse(SignatureRefusal::BadSignature);
     }
     if (!VerifyMinisignGlobalSignature(*signature, *key)) {
-        return Refuse(signature_reason::BadTrustedComment);
+        return Refuse(SignatureRefusal::BadTrustedComment);
     }
     const CommentFields fields = ReadCommentFields(signature->trustedComment);
     if (fields.repeated) {
-        return Refuse(signature_reason::BadTrustedComment);
+        return Refuse(SignatureRefusal::BadTrustedComment);
     }
     if (fields.program != program) {
-        return Refuse(signature_reason::OtherProgram);
+        return Refuse(SignatureRefusal::OtherProgram);
     }
     if (fields.version != version) {
-        return Refuse(signature_reason::OtherVersion);
+        return Refuse(SignatureRefusal::OtherVersion);
     }
-    return {true, {}};
+    return Done{};
 }
 
 }  // namespace
@@ -146,11 +180,22 @@ SignatureResult CheckSignature(const FileOpening& opening, std::string_view trus
 SignatureResult VerifySignedFile(const std::filesystem::path& file, std::string_view trustedSigner,
                                  std::string_view program, std::string_view version)
 {
-    SignatureResult result = CheckSignature(RegularFile::Open(file), trustedSigner, program, version);
-    if (result.ok && ReadFileVersion(file) != version) {
-        result = Refuse(signature_reason::FileVersionDiffers);
+    SignatureResult result = CheckSignature(file, trustedSigner, program, version);
+    if (result && ReadFileVersion(file) != version) {
+        return Fault{Doing::Check, FaultPath(file), make_error_code(SignatureRefusal::FileVersionDiffers)};
     }
     return result;
+}
+
+const std::error_category& SignatureRefusalCategory()
+{
+    static const SignatureRefusalCategoryType category;
+    return category;
+}
+
+std::error_code make_error_code(SignatureRefusal refusal)
+{
+    return {static_cast<int>(refusal), SignatureRefusalCategory()};
 }
 
 std::string UpdateTrustedComment(std::int64_t timestamp, std::string_view program, std::string_view version)

@@ -23,11 +23,15 @@
 // `minisign -Vm payload -x file.minisig -P key`.
 #pragma once
 
+#include "platform/Result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <type_traits>
 
 namespace varolis {
 
@@ -35,26 +39,30 @@ inline constexpr std::string_view SignedFileMagic = "VAROLSIG";
 inline constexpr std::size_t SignedFileTrailerSize = 16;  // length + magic
 inline constexpr std::size_t MaxSignatureTextSize = 4096;
 
-// The short reasons a check gives, for the status line.
-namespace signature_reason {
-inline constexpr std::string_view NoTrustedKey = "no trusted key";
-inline constexpr std::string_view BadTrustedKey = "bad trusted key";
-inline constexpr std::string_view CannotRead = "cannot read file";
-inline constexpr std::string_view NoSignature = "no signature";
-inline constexpr std::string_view DamagedSignature = "damaged signature";
-inline constexpr std::string_view LegacySignature = "legacy signature";
-inline constexpr std::string_view UntrustedKey = "untrusted key";
-inline constexpr std::string_view BadSignature = "bad signature";
-inline constexpr std::string_view BadTrustedComment = "bad trusted comment";
-inline constexpr std::string_view OtherProgram = "signed for another program";
-inline constexpr std::string_view OtherVersion = "signed for another version";
-inline constexpr std::string_view FileVersionDiffers = "file version differs";
-}  // namespace signature_reason
-
-struct SignatureResult {
-    bool ok = false;
-    std::string reason;  // short, for the status line; empty when ok
+// Why a check refuses a file whose bytes it could read.
+enum class SignatureRefusal {
+    NoTrustedKey = 1,
+    BadTrustedKey,
+    NoSignature,
+    DamagedSignature,
+    LegacySignature,
+    UntrustedKey,
+    BadSignature,
+    BadTrustedComment,
+    OtherProgram,
+    OtherVersion,
+    FileVersionDiffers,
+    NotPlainFile,  // the new file is a link, a folder or a device (update/NewFileCheck.h)
 };
+
+// The category of SignatureRefusal codes; its messages are the short English
+// names the release tool prints ("untrusted key").
+const std::error_category& SignatureRefusalCategory();
+std::error_code make_error_code(SignatureRefusal refusal);
+
+// Passes, or gives the fault: a SignatureRefusal (what: Doing::Check), or the
+// fault met while the file was opened or read, as the reader gave it.
+using SignatureResult = Result<>;
 
 // Checks the signed file at `file`. `trustedSigner` is a minisign public key
 // (base64 line or .pub text); empty refuses every file. `program` and
@@ -74,3 +82,7 @@ std::string SignatureBlock(std::string_view signatureText);
 bool HasSignatureTrailer(std::span<const std::uint8_t> file);
 
 }  // namespace varolis
+
+template <>
+struct std::is_error_code_enum<varolis::SignatureRefusal> : std::true_type {
+};

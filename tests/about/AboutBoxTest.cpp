@@ -132,7 +132,7 @@ protected:
     {
         previousOpener_ = SetShellOpenHandler([this](const QString& target) {
             opened.push_back(target);
-            return true;
+            return Done{};
         });
         component = new TAPropos(&form);
         full = Write(QStringLiteral("full.exe"), PeWithVersion(Contents(AllStrings)));
@@ -666,7 +666,7 @@ TEST(AboutFromMainWindow, TheAboutLinkDescribesTheRunningProgramAndKeepsTheBands
     std::vector<QString> opened;
     const ShellOpenHandler previous = SetShellOpenHandler([&](const QString& target) {
         opened.push_back(target);
-        return true;
+        return Done{};
     });
     TForm1 form;
     form.show();

@@ -19,7 +19,7 @@ protected:
     {
         previousOpener_ = SetShellOpenHandler([this](const QString& target) {
             opened.push_back(target);
-            return true;
+            return Done{};
         });
         normalFont.setFamily(QStringLiteral("Liberation Sans"));
         normalFont.setPixelSize(12);

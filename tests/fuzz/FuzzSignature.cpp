@@ -67,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::ofstream(path, std::ios::binary | std::ios::trunc) << file;
     const varolis::SignatureResult result = varolis::VerifySignedFile(path, key.publicKey, "Varolis", "1.0.0.3");
-    if (result.ok == !result.reason.empty() || (result.ok && mode == 0) ||
-        (result.ok && mode == 2 && !unsignedPartChanged)) {
+    if ((!result && !result.fault().code) || (result && mode == 0) || (result && mode == 2 && !unsignedPartChanged)) {
         std::abort();
     }
     return 0;

@@ -1,5 +1,6 @@
 #include "platform/PrivateFile.h"
 
+#include "tests/support/FaultText.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -29,7 +30,7 @@ TEST_F(PrivateFileTest, MakesANewOwnerOnlyFileUnderAnUnguessedName)
     std::set<fs::path> names;
     for (int i = 0; i < 20; ++i) {
         PrivateFile file(stem);
-        ASSERT_TRUE(file.IsOpen()) << file.Reason();
+        ASSERT_TRUE(file.IsOpen()) << test::FaultText(file.CreationFault());
         EXPECT_EQ(file.Path().parent_path(), stem.parent_path());
         EXPECT_TRUE(file.Path().filename().string().starts_with("varolis.new-"));
         EXPECT_GE(file.Path().filename().string().size(), std::string("varolis.new-").size() + 10);
@@ -48,7 +49,7 @@ TEST_F(PrivateFileTest, MakesANewOwnerOnlyFileUnderAnUnguessedName)
 TEST_F(PrivateFileTest, TheDescriptorWritesTheFileAndRemoveDeletesIt)
 {
     PrivateFile file(stem);
-    ASSERT_TRUE(file.IsOpen()) << file.Reason();
+    ASSERT_TRUE(file.IsOpen()) << test::FaultText(file.CreationFault());
     ASSERT_EQ(::write(file.Descriptor(), "bytes", 5), 5);
     EXPECT_EQ(test::ReadText(file.Path()), "bytes");
     file.Remove();
@@ -60,11 +61,12 @@ TEST_F(PrivateFileTest, AFolderThatCannotTakeTheFileGivesTheSystemsReason)
 {
     const PrivateFile missing(scratch.path() / "absent" / "varolis.new");
     EXPECT_FALSE(missing.IsOpen());
-    EXPECT_EQ(missing.Reason(), "No such file or directory");
+    EXPECT_EQ(missing.CreationFault().doing, Doing::Create);
+    EXPECT_EQ(missing.CreationFault().code, std::errc::no_such_file_or_directory);
     if (fs::is_directory("/proc/self")) {
         const PrivateFile proc("/proc/self/varolis.new");  // nobody, root included, makes files there
         EXPECT_FALSE(proc.IsOpen());
-        EXPECT_FALSE(proc.Reason().empty());
+        EXPECT_TRUE(proc.CreationFault().code) << "no system error";
     }
 }
 

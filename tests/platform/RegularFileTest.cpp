@@ -2,6 +2,7 @@
 
 #include "fileinfo/VersionInfo.h"
 #include "platform/FileIcon.h"
+#include "tests/support/FaultText.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SpecialFiles.h"
@@ -32,14 +33,18 @@ TEST_F(RegularFileTest, RefusesEverythingButARegularFileWithItsKind)
 {
     for (const test::SpecialFile& entry : special.All()) {
         SCOPED_TRACE(entry.kind);
-        const FileOpening opening = RegularFile::Open(entry.path);
-        EXPECT_FALSE(opening.file.has_value());
-        EXPECT_EQ(opening.reason, entry.reason);
-        const WholeFile whole = ReadWholeFile(entry.path, 1 << 20);
-        EXPECT_FALSE(whole.bytes.has_value());
-        EXPECT_EQ(whole.reason, entry.reason);
+        const Result<RegularFile> opening = RegularFile::Open(entry.path);
+        ASSERT_FALSE(opening);
+        EXPECT_EQ(opening.fault().SystemWords(), entry.reason);
+        EXPECT_EQ(opening.fault().subject, entry.path.string());
+        const Result<Bytes> whole = ReadWholeFile(entry.path, 1 << 20);
+        ASSERT_FALSE(whole);
+        EXPECT_EQ(whole.fault().SystemWords(), entry.reason);
     }
-    EXPECT_EQ(RegularFile::Open(scratch / "absent").reason, "no such file");
+    const Result<RegularFile> absent = RegularFile::Open(scratch / "absent");
+    ASSERT_FALSE(absent);
+    EXPECT_EQ(absent.fault().doing, Doing::Open);
+    EXPECT_EQ(absent.fault().code, std::errc::no_such_file_or_directory);
 }
 
 TEST_F(RegularFileTest, ReadsARegularFileDirectlyOrThroughALink)
@@ -51,28 +56,35 @@ TEST_F(RegularFileTest, ReadsARegularFileDirectlyOrThroughALink)
     fs::create_symlink(scratch / "plain", scratch / "link");
     for (const char* name : {"plain", "link"}) {
         SCOPED_TRACE(name);
-        const FileOpening opening = RegularFile::Open(scratch / name);
-        ASSERT_TRUE(opening.file.has_value()) << opening.reason;
-        EXPECT_EQ(opening.file->Size(), 10u);
+        const Result<RegularFile> opening = RegularFile::Open(scratch / name);
+        ASSERT_TRUE(opening) << test::FaultText(opening.fault());
+        EXPECT_EQ(opening->Size(), 10u);
         Bytes piece(4);
-        ASSERT_TRUE(opening.file->ReadAt(3, piece));
+        ASSERT_TRUE(opening->ReadAt(3, piece));
         EXPECT_EQ(std::string(piece.begin(), piece.end()), "3456");
-        EXPECT_FALSE(opening.file->ReadAt(8, piece)) << "two bytes short";
-        EXPECT_FALSE(opening.file->ReadAt(~std::uint64_t{0} - 1, piece)) << "offset past any file";
+        for (const std::uint64_t offset : {std::uint64_t{8}, ~std::uint64_t{0} - 1}) {
+            SCOPED_TRACE(offset);  // two bytes short; past any file
+            const Result<> past = opening->ReadAt(offset, piece);
+            ASSERT_FALSE(past);
+            EXPECT_EQ(past.fault().doing, Doing::Read);
+            EXPECT_EQ(past.fault().code, FileRefusal::EndOfFile);
+        }
     }
 }
 
 TEST_F(RegularFileTest, WholeFileIsBoundedByItsLimit)
 {
     test::WriteText(scratch / "plain", "0123456789");
-    const WholeFile fits = ReadWholeFile(scratch / "plain", 10);
-    ASSERT_TRUE(fits.bytes.has_value()) << fits.reason;
-    EXPECT_EQ(std::string(fits.bytes->begin(), fits.bytes->end()), "0123456789");
-    const WholeFile tooLarge = ReadWholeFile(scratch / "plain", 9);
-    EXPECT_FALSE(tooLarge.bytes.has_value());
-    EXPECT_EQ(tooLarge.reason, "is too large");
+    const Result<Bytes> fits = ReadWholeFile(scratch / "plain", 10);
+    ASSERT_TRUE(fits) << test::FaultText(fits.fault());
+    EXPECT_EQ(std::string(fits->begin(), fits->end()), "0123456789");
+    const Result<Bytes> tooLarge = ReadWholeFile(scratch / "plain", 9);
+    ASSERT_FALSE(tooLarge);
+    EXPECT_EQ(tooLarge.fault().code, FileRefusal::TooLarge);
     test::WriteText(scratch / "empty", "");
-    EXPECT_EQ(ReadWholeFile(scratch / "empty", 0).bytes, Bytes{});
+    const Result<Bytes> empty = ReadWholeFile(scratch / "empty", 0);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(*empty, Bytes{});
 }
 
 // The readers of outside files answer at once on each entry, as they would
@@ -83,8 +95,9 @@ TEST_F(RegularFileTest, ReadersOfOutsideFilesReturnAtOnce)
         SCOPED_TRACE(entry.kind);
         const SignatureResult signature =
             VerifySignedFile(entry.path, MinisignPublicKeyBase64(MinisignPublicKey{}), "Varolis", "1.0.0.3");
-        EXPECT_FALSE(signature.ok);
-        EXPECT_EQ(signature.reason, std::string(signature_reason::CannotRead) + ": " + entry.reason);
+        ASSERT_FALSE(signature);
+        EXPECT_EQ(signature.fault().doing, Doing::Open);
+        EXPECT_EQ(signature.fault().SystemWords(), entry.reason);
         const VersionStrings strings = ReadVersionStrings(entry.path, {"FileVersion"});
         EXPECT_NE(strings.outcome, VersionReadOutcome::StringsRead);
         EXPECT_EQ(ReadFileVersion(entry.path), std::nullopt);

@@ -1,5 +1,6 @@
 #include "platform/ReplaceableFile.h"
 
+#include "tests/support/FaultText.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -45,8 +46,8 @@ TEST(ReplaceableFileTest, AFileInAWritableFolderCanBeReplaced)
 {
     const test::ScratchFolder scratch{"rp"};
     test::WriteText(scratch.path() / "varolis", "program");
-    const ReplaceCheck check = CheckReplaceable(scratch.path() / "varolis");
-    EXPECT_FALSE(check.refusal.has_value()) << check.reason;
+    const Result<> check = CheckReplaceable(scratch.path() / "varolis");
+    EXPECT_TRUE(check) << test::FaultText(check.fault());
     // Asking leaves nothing behind in the program's folder.
     EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
 }
@@ -54,12 +55,34 @@ TEST(ReplaceableFileTest, AFileInAWritableFolderCanBeReplaced)
 TEST(ReplaceableFileTest, AFileInAMissingFolderIsRefusedWithTheSystemsWords)
 {
     const test::ScratchFolder scratch{"rp"};
-    const ReplaceCheck check = CheckReplaceable(scratch.path() / "gone" / "varolis");
-    EXPECT_EQ(check.refusal, ReplaceRefusal::FolderNotWritable);
-    EXPECT_FALSE(check.reason.empty());
+    const Result<> check = CheckReplaceable(scratch.path() / "gone" / "varolis");
+    ASSERT_FALSE(check);
+    EXPECT_EQ(check.fault().doing, Doing::AddToFolder);
+    EXPECT_EQ(check.fault().subject, (scratch.path() / "gone").string());
+    EXPECT_EQ(check.fault().code, std::errc::no_such_file_or_directory);
 }
 
 #ifndef _WIN32
+// A folder whose group or everyone may write in it, sticky or not, is refused:
+// another user could put a program of theirs where the update puts its files.
+TEST(ReplaceableFileTest, AFolderOthersCanWriteIsRefused)
+{
+    const test::ScratchFolder scratch{"rp"};
+    const fs::path folder = scratch.path() / "shared";
+    fs::create_directory(folder);
+    test::WriteText(folder / "varolis", "program");
+    for (const mode_t mode : {0775, 0757, 01777, 01775}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(folder.c_str(), mode), 0);
+        const Result<> check = CheckReplaceable(folder / "varolis");
+        ASSERT_FALSE(check);
+        EXPECT_EQ(check.fault().code, ReplaceRefusal::FolderOpenToOthers);
+        EXPECT_EQ(check.fault().subject, folder.string());
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    EXPECT_TRUE(CheckReplaceable(folder / "varolis"));
+}
+
 // As another user, in a world-writable sticky folder (as /tmp is), a file of
 // the folder's owner is refused before anything is done; so is a file in a
 // folder that user cannot write. Run in a child process that gives up the
@@ -87,11 +110,11 @@ TEST(ReplaceableFileTest, AnotherUsersFileInAStickyFolderIsRefused)
         if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
             ::_exit(10);
         }
-        const ReplaceCheck inSticky = CheckReplaceable(sticky / "varolis");
-        const ReplaceCheck inClosed = CheckReplaceable(closed / "varolis");
-        const int result = (inSticky.refusal == ReplaceRefusal::OwnedByAnotherUser ? 0 : 1) |
-                           (inClosed.refusal == ReplaceRefusal::FolderNotWritable ? 0 : 2) |
-                           (inClosed.reason == "Permission denied" ? 0 : 4);
+        const Result<> inSticky = CheckReplaceable(sticky / "varolis");
+        const Result<> inClosed = CheckReplaceable(closed / "varolis");
+        const int result = (!inSticky && inSticky.fault().code == ReplaceRefusal::OwnedByAnotherUser ? 0 : 1) |
+                           (!inClosed && inClosed.fault().doing == Doing::AddToFolder ? 0 : 2) |
+                           (!inClosed && inClosed.fault().code == std::errc::permission_denied ? 0 : 4);
         ::_exit(result);
     }
     int status = 0;

@@ -4,11 +4,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <optional>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
 
 namespace varolis {
 namespace {
@@ -31,34 +37,43 @@ TEST(UpdateLockTest, OneHolderAtATime)
     {
         const UpdateLock second(program);
         EXPECT_EQ(second.state(), UpdateLock::State::TakenByAnother);
+        EXPECT_EQ(second.LockFault().doing, Doing::Lock);
     }
     first.reset();
     const UpdateLock third(program);
     EXPECT_EQ(third.state(), UpdateLock::State::Held);
 }
 
-// A lock file left by a process that has ended is taken over.
-TEST(UpdateLockTest, ALockOfAnEndedProcessIsTakenOver)
+// Whatever a lock file holds, it blocks nobody unless a running update holds
+// the system's lock on it: an empty file, another program's text, or the file
+// of an update that was killed.
+TEST(UpdateLockTest, OnlyALockHeldByARunningUpdateBlocks)
 {
     const test::ScratchFolder scratch{"lock"};
     const QString program = Q(scratch.path() / "varolis");
-    // The lock file's own format: the process id (one above any the system
-    // gives), the application name and the host name, as the lock file names
-    // this machine (on Windows, the computer's name).
-    QString host;
-    {
-        QLockFile probe(Q(scratch.path() / "probe.lock"));
-        ASSERT_TRUE(probe.tryLock(0));
-        qint64 pid = 0;
-        QString application;
-        ASSERT_TRUE(probe.getLockInfo(&pid, &host, &application));
+    for (const QByteArray& left : {QByteArray(), QByteArray("999999999\nvarolis\nhost\n")}) {
+        SCOPED_TRACE(left.toStdString());
+        QFile file(Q(scratch.path() / "varolis.lock"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(left);
+        file.close();
+        const UpdateLock lock(program);
+        EXPECT_EQ(lock.state(), UpdateLock::State::Held);
     }
-    QFile left(Q(scratch.path() / "varolis.lock"));
-    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    left.write("999999999\nvarolis\n" + host.toUtf8() + "\n");
-    left.close();
-    const UpdateLock lock(program);
-    EXPECT_EQ(lock.state(), UpdateLock::State::Held);
+#ifndef _WIN32
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const UpdateLock held(program);
+        ::kill(::getpid(), SIGKILL);  // killed while it holds the lock: no destructor runs
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(fs::exists(scratch.path() / "varolis.lock")) << "the killed update left its file";
+    const UpdateLock after(program);
+    EXPECT_EQ(after.state(), UpdateLock::State::Held);
+#endif
 }
 
 TEST(UpdateLockTest, AFolderThatTakesNoFileMakesTheLockUnavailable)
@@ -68,6 +83,9 @@ TEST(UpdateLockTest, AFolderThatTakesNoFileMakesTheLockUnavailable)
     }
     const UpdateLock lock(QStringLiteral("/proc/self/varolis"));
     EXPECT_EQ(lock.state(), UpdateLock::State::Unavailable);
+    EXPECT_EQ(lock.LockFault().doing, Doing::Lock);
+    EXPECT_EQ(lock.LockFault().subject, "/proc/self/varolis.lock");
+    EXPECT_TRUE(lock.LockFault().code) << "no system error";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the extended form. The same rows hold on POSIX systems.
 #include "fileinfo/FileAttributes.h"
 #include "platform/RegularFile.h"
+#include "tests/support/FaultText.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 #include "update/FileReplacement.h"
@@ -51,9 +52,9 @@ TEST(WidePath, NonLatinAndLongPathsAreReadDescribedAndSwapped)
 
         {
             // (Closed before the swap: Windows renames no file that is open without sharing its deletion.)
-            const FileOpening opening = RegularFile::Open(file);
-            ASSERT_TRUE(opening.file.has_value()) << opening.reason;
-            EXPECT_EQ(opening.file->Size(), 9U);
+            const Result<RegularFile> opening = RegularFile::Open(file);
+            ASSERT_TRUE(opening) << test::FaultText(opening.fault());
+            EXPECT_EQ(opening->Size(), 9U);
         }
         EXPECT_EQ(FileSizeOf(file), 9);
         EXPECT_GT(FileDateOf(file), 0.0);
@@ -61,8 +62,8 @@ TEST(WidePath, NonLatinAndLongPathsAreReadDescribedAndSwapped)
         const fs::path newFile = row.folder / "Varolis.new";
         const fs::path kept = row.folder / fs::path(u8"Varolis ж.1.0.0.2.old");
         test::WriteText(Creatable(newFile), "new build");
-        const ReplacementResult result = ReplaceExecutable(file, newFile, kept);
-        EXPECT_TRUE(result.ok) << result.reason;
+        const SwapResult result = ReplaceExecutable(file, newFile, kept);
+        EXPECT_TRUE(result) << test::FaultText(result.fault().fault);
         EXPECT_EQ(test::ReadText(Creatable(file)), "new build");
         EXPECT_EQ(test::ReadText(Creatable(kept)), "old build");
     }

@@ -103,11 +103,11 @@ Arguments ParseArguments(int argc, char** argv, const std::set<std::string_view>
 
 std::vector<std::uint8_t> ReadBytes(const fs::path& path, std::uint64_t limit, std::string_view what)
 {
-    WholeFile file = ReadWholeFile(path, limit);
-    if (!file.bytes) {
-        throw Failure(std::string(what) + " " + path.string() + ": " + file.reason);
+    Result<std::vector<std::uint8_t>> file = ReadWholeFile(path, limit);
+    if (!file) {
+        throw Failure(std::string(what) + " " + path.string() + ": " + file.fault().SystemWords());
     }
-    return std::move(*file.bytes);
+    return std::move(file).value();
 }
 
 std::string ReadText(const fs::path& path, std::uint64_t limit, std::string_view what)
@@ -189,25 +189,33 @@ fs::path OutputPath(const fs::path& path, bool followLink)
 void WriteReplacing(const fs::path& path, std::string_view first, std::string_view second,
                     std::optional<fs::perms> permissions)
 {
-    const std::optional<std::string> reason =
-        WriteAside(path, [&](const fs::path& partial) -> std::optional<std::string> {
-            {
-                std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-                file.write(first.data(), static_cast<std::streamsize>(first.size()));
-                file.write(second.data(), static_cast<std::streamsize>(second.size()));
-                if (!file.flush()) {
-                    return std::generic_category().message(errno);
-                }
+    const Result<> written = WriteAside(path, [&](const fs::path& partial) -> Result<> {
+        {
+            std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+            file.write(first.data(), static_cast<std::streamsize>(first.size()));
+            file.write(second.data(), static_cast<std::streamsize>(second.size()));
+            if (!file.flush()) {
+                return ErrnoFault(Doing::Write, partial);
             }
-            std::error_code error;
-            if (permissions) {
-                fs::permissions(partial, *permissions, error);
-            }
-            return error ? std::optional<std::string>(error.message()) : std::nullopt;
-        });
-    if (reason) {
-        throw Failure("cannot write " + path.string() + ": " + *reason);
+        }
+        std::error_code error;
+        if (permissions) {
+            fs::permissions(partial, *permissions, error);
+        }
+        if (error) {
+            return varolis::Fault{Doing::SetPermissions, FaultPath(partial), error};
+        }
+        return Done{};
+    });
+    if (!written) {
+        throw Failure("cannot write " + path.string() + ": " + written.fault().SystemWords());
     }
+}
+
+// Why a signature check failed: the refusal, or why the file could not be read.
+std::string CheckText(const varolis::Fault& fault)
+{
+    return fault.doing == Doing::Check ? fault.SystemWords() : "cannot read file: " + fault.SystemWords();
 }
 
 std::string KeyIdText(const MinisignKeyId& id)
@@ -279,8 +287,8 @@ int Sign(const Arguments& arguments)
                    SignatureBlock(FormatMinisignSignature(signature)),
                    error ? std::nullopt : std::optional<fs::perms>(permissions));
     const SignatureResult check = VerifySignedFile(output, publicKey, program, version);
-    if (!check.ok) {
-        throw Failure("the signed file does not verify: " + check.reason);
+    if (!check) {
+        throw Failure("the signed file does not verify: " + CheckText(check.fault()));
     }
     std::printf("%s: signed for %s %s with key %s (public key %s)\n", output.string().c_str(), program.c_str(),
                 version.c_str(), keyId.c_str(), publicKey.c_str());
@@ -295,8 +303,8 @@ int Verify(const Arguments& arguments)
     const std::string& program = arguments.Option("--program");
     const std::string& version = arguments.Option("--version");
     const SignatureResult result = VerifySignedFile(arguments.files[0], keyText, program, version);
-    if (!result.ok) {
-        throw Failure(arguments.files[0] + " refused: " + result.reason);
+    if (!result) {
+        throw Failure(arguments.files[0] + " refused: " + CheckText(result.fault()));
     }
     std::printf("%s: good signature for %s %s\n", arguments.files[0].c_str(), program.c_str(), version.c_str());
     return 0;
@@ -360,8 +368,8 @@ int Info(const Arguments& arguments)
     }
     // A pipe, device or folder has no version information to show, and its
     // size and date say nothing about a build: refused as the readers refuse it.
-    if (const FileOpening opening = RegularFile::Open(path); !opening.file) {
-        throw Failure(path.string() + " " + opening.reason);
+    if (const Result<RegularFile> opening = RegularFile::Open(path); !opening) {
+        throw Failure(path.string() + " " + opening.fault().SystemWords());
     }
     const std::vector<std::string> keys = VersionKeyList();
     const VersionStrings strings = ReadVersionStrings(path, keys);

@@ -1,6 +1,8 @@
 #include "update/FileReplacement.h"
 
 #include "fileinfo/VersionInfo.h"
+#include "platform/ReplaceableFile.h"
+#include "tests/support/FaultText.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -52,9 +55,9 @@ TEST_F(FileReplacement, SwapsTheFilesAndKeepsTheOldOne)
     Write(newFile, "new build", fs::perms::owner_read | fs::perms::owner_write);
     Write(keptOld, "earlier kept build", fs::perms::owner_read | fs::perms::owner_write);
 
-    const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
+    const SwapResult result = ReplaceExecutable(target, newFile, keptOld);
 
-    EXPECT_TRUE(result.ok) << result.reason;
+    EXPECT_TRUE(result) << test::FaultText(result.fault().fault);
     EXPECT_EQ(ReadText(target), "new build");
     EXPECT_EQ(ReadText(keptOld), "old build");
     EXPECT_FALSE(fs::exists(newFile));
@@ -67,7 +70,7 @@ TEST_F(FileReplacement, TheNewFileTakesTheOldOnesPermissions)
 #endif
     Write(newFile, "new build", fs::perms::owner_read | fs::perms::owner_write);
 
-    ASSERT_TRUE(ReplaceExecutable(target, newFile, keptOld).ok);
+    ASSERT_TRUE(ReplaceExecutable(target, newFile, keptOld));
 
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
@@ -79,14 +82,15 @@ TEST_F(FileReplacement, AFolderInTheKeptOldPlaceLeavesTheTargetAlone)
     fs::create_directory(keptOld);
     Write(keptOld / "inside", "kept", fs::perms::owner_read | fs::perms::owner_write);
 
-    const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
+    const SwapResult result = ReplaceExecutable(target, newFile, keptOld);
 
-    EXPECT_FALSE(result.ok);
-#ifdef _WIN32
-    EXPECT_TRUE(result.reason.starts_with("cannot keep the old file: ")) << result.reason;  // in Windows's words
-#else
-    EXPECT_EQ(result.reason, "cannot keep the old file: Is a directory");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.fault().unreached, SwapStep::OldFileKept);
+    EXPECT_EQ(result.fault().fault.doing, Doing::Rename);
+#ifndef _WIN32  // Windows says it in its own words
+    EXPECT_EQ(result.fault().fault.code, std::errc::is_a_directory) << test::FaultText(result.fault().fault);
 #endif
+    EXPECT_FALSE(result.fault().undo);
     EXPECT_EQ(ReadText(target), "old build");
     EXPECT_EQ(ReadText(keptOld / "inside"), "kept");
     EXPECT_FALSE(fs::exists(newFile));
@@ -108,10 +112,14 @@ TEST_F(FileReplacement, ANewFileThatCannotBeMovedInLeavesTheOldOneAlone)
         GTEST_SKIP() << "the temporary folder and /dev/shm share a file system";
     }
 
-    const ReplacementResult result = ReplaceExecutable(target, foreignNew, keptOld);
+    const SwapResult result = ReplaceExecutable(target, foreignNew, keptOld);
 
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, "cannot put the new file in place: Invalid cross-device link");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.fault().unreached, SwapStep::NewFileInPlace);
+    EXPECT_EQ(result.fault().fault.doing, Doing::Rename);
+    EXPECT_EQ(result.fault().fault.code, std::errc::cross_device_link);
+    EXPECT_EQ(result.fault().fault.other, target.string());
+    EXPECT_FALSE(result.fault().undo) << "the kept name was removed again";
     EXPECT_EQ(ReadText(target), "old build");
     EXPECT_FALSE(fs::exists(keptOld));
     EXPECT_FALSE(fs::exists(foreignNew));
@@ -121,16 +129,80 @@ TEST_F(FileReplacement, AMissingNewFileTouchesNothing)
 {
     Write(keptOld, "earlier kept build", fs::perms::owner_read | fs::perms::owner_write);
 
-    const ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
+    const SwapResult result = ReplaceExecutable(target, newFile, keptOld);
 
-    EXPECT_FALSE(result.ok);
-#ifdef _WIN32
-    EXPECT_TRUE(result.reason.starts_with("cannot give the new file the old one's permissions: ")) << result.reason;
-#else
-    EXPECT_EQ(result.reason, "cannot give the new file the old one's permissions: No such file or directory");
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.fault().unreached, SwapStep::NewFileReady);
+    EXPECT_EQ(result.fault().fault.subject, newFile.string());
+#ifndef _WIN32  // Windows says it in its own words
+    EXPECT_EQ(result.fault().fault.code, std::errc::no_such_file_or_directory);
 #endif
     EXPECT_EQ(ReadText(target), "old build");
     EXPECT_EQ(ReadText(keptOld), "earlier kept build");
+}
+
+// When the new file cannot take the path and the old program cannot be put
+// back either, both faults come back: the move's and the undo's. Here the new
+// file vanishes and a folder that cannot be deleted takes the kept name once
+// the old file is kept. On Windows the undo is the move back of the kept file.
+TEST_F(FileReplacement, AFailedUndoIsReportedBesideTheFailedMove)
+{
+    Write(newFile, "new build", fs::perms::owner_read | fs::perms::owner_write);
+    const auto spoil = [this](SwapStep step) {
+        if (step == SwapStep::OldFileKept) {
+            fs::remove(newFile);
+#ifdef _WIN32
+            // The program is only at its kept name now; a folder at the target's
+            // name keeps it from moving back.
+            fs::create_directories(target / "inside");
+#else
+            fs::remove(keptOld);
+            fs::create_directories(keptOld / "inside");
+#endif
+        }
+    };
+
+    const SwapResult result = ReplaceExecutable(target, newFile, keptOld, std::nullopt, spoil);
+
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.fault().unreached, SwapStep::NewFileInPlace);
+    EXPECT_EQ(result.fault().fault.doing, Doing::Rename);
+    EXPECT_EQ(result.fault().fault.subject, newFile.string());
+    ASSERT_TRUE(result.fault().undo.has_value()) << "the failed undo was not reported";
+#ifdef _WIN32
+    EXPECT_EQ(result.fault().undo->doing, Doing::Rename);
+    EXPECT_EQ(result.fault().undo->subject, keptOld.string());
+#else
+    EXPECT_EQ(result.fault().undo->doing, Doing::Remove);
+    EXPECT_EQ(result.fault().undo->subject, keptOld.string());
+    EXPECT_EQ(ReadText(target), "old build");
+#endif
+}
+
+// Another program renamed over the path between the question and the keeping
+// of the old file is neither kept under the old version's name nor replaced:
+// the swap compares the kept file with the program the user was asked about.
+TEST_F(FileReplacement, AProgramChangedSinceTheQuestionIsNeitherKeptNorReplaced)
+{
+    Write(newFile, "new build", fs::perms::owner_read | fs::perms::owner_write);
+    const Result<FileIdentity> asked = IdentityOf(target);
+    ASSERT_TRUE(asked);
+    const auto slipIn = [this](SwapStep step) {
+        if (step == SwapStep::EarlierKeptGone) {
+            Write(folder / "other", "other build", fs::perms::owner_all);
+            fs::rename(folder / "other", target);
+        }
+    };
+
+    const SwapResult result = ReplaceExecutable(target, newFile, keptOld, *asked, slipIn);
+
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.fault().unreached, SwapStep::OldFileKept);
+    EXPECT_EQ(result.fault().fault.code, ReplaceRefusal::ChangedSinceQuestion);
+    EXPECT_FALSE(result.fault().undo);
+    EXPECT_EQ(ReadText(target), "other build");
+    EXPECT_FALSE(fs::exists(keptOld)) << "the step was not undone";
+    EXPECT_FALSE(fs::exists(newFile));
 }
 
 // The swap runs in a child process that kills itself with SIGKILL as one step
@@ -177,12 +249,13 @@ TEST(FileReplacementKill, AKillAfterAnyStepLeavesAWholeProgramThatRuns)
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            ReplaceExecutable(target, newFile, keptOld, [&row](SwapStep step) {
-                if (step == row.killedAfter) {
-                    std::raise(SIGKILL);
-                }
-            });
-            std::_Exit(0);
+            const SwapResult unreached =
+                ReplaceExecutable(target, newFile, keptOld, std::nullopt, [&row](SwapStep step) {
+                    if (step == row.killedAfter) {
+                        std::raise(SIGKILL);
+                    }
+                });
+            std::_Exit(unreached ? 0 : 1);
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -274,8 +347,8 @@ TEST(FileReplacementRunning, SwapsARunningProgramAndPassesAKeptOneStillRunning)
 
     RunningProgram first(target);
     test::WriteBytes(newFile, newBuild);
-    ReplacementResult result = ReplaceExecutable(target, newFile, keptOld);
-    ASSERT_TRUE(result.ok) << result.reason;
+    SwapResult result = ReplaceExecutable(target, newFile, keptOld);
+    ASSERT_TRUE(result) << test::FaultText(result.fault().fault);
     EXPECT_EQ(ReadBytes(target), newBuild);
     EXPECT_EQ(ReadBytes(keptOld), oldBuild);
     EXPECT_FALSE(fs::exists(newFile));
@@ -283,7 +356,7 @@ TEST(FileReplacementRunning, SwapsARunningProgramAndPassesAKeptOneStillRunning)
     RunningProgram second(target);
     test::WriteBytes(newFile, newerBuild);
     result = ReplaceExecutable(target, newFile, keptOld);
-    ASSERT_TRUE(result.ok) << result.reason;
+    ASSERT_TRUE(result) << test::FaultText(result.fault().fault);
     EXPECT_EQ(ReadBytes(target), newerBuild);
     EXPECT_EQ(ReadBytes(keptOld), newBuild);
     const fs::path aside = keptOld.string() + ".1";

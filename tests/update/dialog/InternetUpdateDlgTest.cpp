@@ -453,9 +453,10 @@ TEST_F(InternetUpdateDialog, UpdatesStartsTheNewBuildAndEndsTheApplication)
 // the fresh folder and server of its test and says how the test plays the user.
 #ifdef _WIN32
 // Windows refuses the move onto a folder in words of its own.
-const QString KeptNameTakenByAFolder = u"Update files : cannot keep the old file: *"_s;
+const QString KeptNameTakenByAFolder = u"Update files : cannot keep the old program: cannot rename * to *"_s;
 #else
-const QString KeptNameTakenByAFolder = u"Update files : cannot keep the old file: Is a directory"_s;
+const QString KeptNameTakenByAFolder =
+    u"Update files : cannot keep the old program: cannot rename */varolis.1.0.0.2.old.partial to */varolis.1.0.0.2.old: Is a directory"_s;
 #endif
 
 struct EndRow {
@@ -464,7 +465,7 @@ struct EndRow {
     std::vector<Line> lines;
     QString button;
     bool closedByItself;            // else the window stayed open until the test closed it
-    std::vector<QString> boxes;     // a text ending in '*' is a prefix
+    std::vector<QString> boxes;     // a '*' stands for any text
     std::vector<std::string> left;  // names in the folder besides the target
 };
 
@@ -502,7 +503,7 @@ const EndRow EndRows[] = {
          InstallationUpdateSettings().manifestUrl = closed.Url("/Update.xml");
          return Script{};
      },
-     {{u"Contact update server : !NO ACCESS! — no answer from 127.0.0.1:*"_s, 2}},
+     {{u"Contact update server : !NO ACCESS! — cannot fetch from 127.0.0.1:*: Connection refused"_s, 2}},
      u"Close"_s,
      false,
      {},
@@ -512,7 +513,7 @@ const EndRow EndRows[] = {
          InstallationUpdateSettings().manifestUrl = t.server->Url("/missing");
          return Script{};
      },
-     {{u"Contact update server : !NO ACCESS! — HTTP 404"_s, 2}},
+     {{u"Contact update server : !NO ACCESS! — cannot fetch from 127.0.0.1:*: HTTP 404"_s, 2}},
      u"Close"_s,
      false,
      {},
@@ -528,7 +529,7 @@ const EndRow EndRows[] = {
          InstallationUpdateSettings().manifestUrl = t.server->Url("/hop0");
          return Script{};
      },
-     {{u"Contact update server : !NO ACCESS! — too many redirects"_s, 2}},
+     {{u"Contact update server : !NO ACCESS! — cannot fetch from 127.0.0.1:*: too many redirects"_s, 2}},
      u"Close"_s,
      false,
      {},
@@ -578,6 +579,21 @@ const EndRow EndRows[] = {
      true,
      {Confirmation},
      {}},
+    {"a killed update's leftovers are gone before the question",
+     [](InternetUpdateDialog& t) {
+         // The lock file, a private new file and a cut-off kept copy, as a kill
+         // leaves them; a name that is not the update's own stays.
+         for (const char* name :
+              {"varolis.lock", "varolis.new-AbCdEfGh12", "varolis.1.0.0.2.old.partial", "varolis.new-notours"}) {
+             WriteText(t.folder / name, "left");
+         }
+         return Script{QMessageBox::Cancel, {}, {}};
+     },
+     ConfirmationRefused,
+     u"Cancel"_s,
+     true,
+     {Confirmation},
+     {"varolis.new-notours"}},
     {"own version unreadable, confirmation refused",
      [](InternetUpdateDialog& t) {
          WriteText(t.target, "#!/bin/sh\nexit 0\n");
@@ -647,7 +663,7 @@ const EndRow EndRows[] = {
          t.ServeManifest(Program, NewVersion, t.server->Url("/missing"));
          return Script{};
      },
-     Then(UpToConfirmation, {{u"Download : HTTP 404"_s, 2}}),
+     Then(UpToConfirmation, {{u"Download : cannot fetch from 127.0.0.1:*: HTTP 404"_s, 2}}),
      u"Close"_s,
      false,
      {Confirmation},
@@ -662,11 +678,26 @@ const EndRow EndRows[] = {
       {u"Update version : comm "_s + Offered, 1},
       {u"Current version : comm ?.?.?.?"_s, 2},
       {u"Update comm  to "_s + Offered, 1},
-      {u"Update files : the folder /proc/self is not writable — *"_s, 2}},
+      {u"Update files : cannot add files to the folder /proc/self: *"_s, 2}},
      u"Close"_s,
      false,
      {},
      {Program}},
+    {"a folder other users can write in is found before asking",
+     [](InternetUpdateDialog& t) {
+         fs::permissions(t.folder, fs::perms::others_write | fs::perms::others_exec, fs::perm_options::add);
+         return Script{};
+     },
+     {UpToConfirmation[0],
+      UpToConfirmation[1],
+      UpToConfirmation[2],
+      {u"Update varolis 1.0.0.2 to "_s + Offered, 1},
+      {u"Update files : other users can write in the folder *, so they could change the program; nothing was changed"_s,
+       2}},
+     u"Close"_s,
+     false,
+     {},
+     {}},
     {"file signed with another key",
      [](InternetUpdateDialog& t) {
          t.ServeBuild("signed-by-other-key.bin");
@@ -747,6 +778,25 @@ const EndRow EndRows[] = {
      false,
      {Confirmation, u"critical: *Content-Length*"_s},
      {}},
+    {"a 900 KB address and a bidi-laden Content-Length make a short box in order",
+     [](InternetUpdateDialog& t) {
+         std::string text = t.builds->Manifest(Program, NewVersion, t.server->Url("/varolis.signed"));
+         const std::string url = t.server->Url("/varolis.signed");
+         // In the fragment, which no request carries: the server sees the plain path.
+         text.replace(text.find(url), url.size(), url + "#" + std::string(900 * 1024, 'q'));
+         t.server->Serve("/Update.xml", LocalHttpServer::Body(text));
+         LocalHttpServer::Reply bad = LocalHttpServer::Body(t.builds->Bytes("signed.bin"));
+         // A right-to-left override and a left-to-right one around the digits.
+         bad.contentLength = "1\u202E2abc\u202D3";
+         t.server->Serve("/varolis.signed", bad);
+         return Script{};
+     },
+     Then(UpToConfirmation, {{u"Download"_s, 0}}),
+     u"Cancel"_s,
+     false,
+     {Confirmation,
+      u"critical: the transfer from 127.0.0.1:*failed: the server sent an invalid Content-Length \"12abc3\""_s},
+     {}},
 };
 
 // Each end is a test of its own, so ctest runs them side by side.
@@ -758,6 +808,9 @@ const char* WhyNotOnWindows(std::string_view row)
 {
     if (row.starts_with("a folder nobody can create files in")) {
         return "its folder is Linux's /proc/self";
+    }
+    if (row.starts_with("a folder other users can write in")) {
+        return "a folder's rights are an access list there, which the update does not judge";
     }
     if (row.starts_with("a link at the new path")) {
         return "making a symbolic link needs a privilege that a Windows user (and Wine) does not have";
@@ -786,10 +839,8 @@ TEST_P(EveryOtherEnd, LeavesTheProgramAsItWas)
     ASSERT_EQ(outcome.boxes.size(), row.boxes.size());
     for (std::size_t box = 0; box < row.boxes.size(); ++box) {
         const QString& expected = row.boxes[box];
-        if (expected.endsWith(u'*')) {
-            const QStringList parts = expected.chopped(1).split(u'*');
-            EXPECT_TRUE(outcome.boxes[box].startsWith(parts.front()) && outcome.boxes[box].contains(parts.back()))
-                << outcome.boxes[box].toStdString();
+        if (expected.contains(u'*')) {
+            EXPECT_TRUE(Matches(outcome.boxes[box], expected)) << outcome.boxes[box].toStdString();
         } else {
             EXPECT_EQ(outcome.boxes[box].toStdString(), expected.toStdString());
         }
@@ -889,9 +940,9 @@ TEST_F(InternetUpdateDialog, AFileAtTheNewNameIsNeverTheOneInstalled)
 TEST_F(InternetUpdateDialog, ARestartThatFailsIsReportedAndTheWindowStays)
 {
     QStringList started;
-    const ShellOpenHandler previous = SetShellOpenHandler([&](const QString& path) {
+    const ShellOpenHandler previous = SetShellOpenHandler([&](const QString& path) -> Result<> {
         started.push_back(path);
-        return false;
+        return Fault{Doing::Start, path.toStdString(), std::make_error_code(std::errc::executable_format_error)};
     });
     const bool quitOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -907,10 +958,11 @@ TEST_F(InternetUpdateDialog, ARestartThatFailsIsReportedAndTheWindowStays)
     EXPECT_EQ(exitCode, 7) << "the application was ended";
     EXPECT_FALSE(outcome.timedOut);
     ExpectLines(outcome.lines,
-                Then(UpToConfirmation,
-                     {{u"Download : 100% (*"_s, 1},
-                      {u"Update files"_s, 1},
-                      {u"Restart : the new program could not be started; it is in place at "_s + Q(target), 2}}));
+                Then(UpToConfirmation, {{u"Download : 100% (*"_s, 1},
+                                        {u"Update files"_s, 1},
+                                        {u"Restart : cannot start "_s + Q(target) +
+                                             u": Exec format error; the new program is in place at "_s + Q(target),
+                                         2}}));
     EXPECT_EQ(outcome.button.toStdString(), "Close");
     EXPECT_FALSE(outcome.closedByItself);
     EXPECT_EQ(started, QStringList{Q(target)});
@@ -960,9 +1012,10 @@ TEST_F(InternetUpdateDialog, AFullDiskFailsTheDownloadWithTheSystemsReason)
 {
     const fs::path small = folder / "small";
     fs::create_directory(small);
-    // Room for the program and the lock file, and a page more.
+    // Room for the program and the lock file, and a page more; a folder only
+    // its owner writes in (a tmpfs is otherwise open to all, as /tmp is).
     const std::uintmax_t pages = fs::file_size(target) / 4096 + 3;
-    const std::string options = "size=" + std::to_string(pages * 4096);
+    const std::string options = "size=" + std::to_string(pages * 4096) + ",mode=0755";
     if (::mount("tmpfs", small.c_str(), "tmpfs", 0, options.c_str()) != 0) {
         GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
     }
@@ -1029,7 +1082,7 @@ TEST_F(InternetUpdateDialog, OverHttpsTheCertificateDecides)
         secure.Serve("/varolis.signed", LocalHttpServer::Body(builds->Bytes("signed-by-other-key.bin")));
         const QString download = row.fault == nullptr
                                      ? u"Download : 100% (*) — refused (untrusted key)"_s
-                                     : u"Download : no secure connection to 127.0.0.1:%1: %2"_s.arg(secure.Port())
+                                     : u"Download : cannot fetch from 127.0.0.1:%1: *%2*"_s.arg(secure.Port())
                                            .arg(QLatin1StringView(row.fault));
 
         const Outcome outcome = RunDialog(target, {});

@@ -7,6 +7,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/Locales.h"
 #include "tests/support/PrivateDownload.h"
+#include "update/FaultWords.h"
 #include "update/ProgressRow.h"
 
 #include <QEventLoop>
@@ -338,7 +339,8 @@ TEST_F(DownloadTest, AContentLengthThatIsNotA32BitNumberRaisesBeforeAnyBodyByte)
             WithProgress([&] { return test::DownloadToPrivateFile(download, Url("/bad"), file); });
             ADD_FAILURE() << "no error raised";
         } catch (const DownloadError& error) {
-            EXPECT_NE(std::string(error.what()).find(length), std::string::npos) << error.what();
+            EXPECT_EQ(error.fault().code, TransferRefusal::BadContentLength);
+            EXPECT_EQ(error.fault().other, length);
         }
         file.Close();
         EXPECT_EQ(Content(file), "");
@@ -538,15 +540,21 @@ TEST_F(DownloadTest, AFailedTransferSaysWhy)
     };
     const Case cases[] = {
         {"no address", QString(), As::File, "no address"},
-        {"not http", u"file:///etc/hostname"_s, As::Lines, "not an http or https address"},
-        {"nobody listening", closedUrl, As::Lines, "no answer from " + closedHost},
-        {"silent before the headers", Url("/silent-headers"), As::File, "no answer from " + host},
-        {"error status", Url("/missing"), As::File, "HTTP 404"},
-        {"short body", Url("/short"), As::File, "the server stopped sending"},
-        {"silent within the body", Url("/silent-body"), As::File, "the server stopped sending"},
-        {"manifest over the default limit", Url("/huge"), As::Lines, "manifest larger than 1 MiB"},
-        {"manifest over a set limit", Url("/big"), As::LinesUpTo1000, "manifest larger than 1000 bytes"},
-        {"file announced over a set limit", Url("/big-announced"), As::FileUpTo1000, "file larger than 1000 bytes"},
+        {"not http", u"file:///etc/hostname"_s, As::Lines,
+         "cannot fetch from file:///etc/hostname: not an http or https address"},
+        {"nobody listening", closedUrl, As::Lines, "cannot fetch from " + closedHost + ": Connection refused"},
+        {"silent before the headers", Url("/silent-headers"), As::File,
+         "cannot fetch from " + host + ": the server did not answer"},
+        {"error status", Url("/missing"), As::File, "cannot fetch from " + host + ": HTTP 404"},
+        {"short body", Url("/short"), As::File, "the transfer from " + host + " failed: Connection closed"},
+        {"silent within the body", Url("/silent-body"), As::File,
+         "the transfer from " + host + " failed: the server stopped sending"},
+        {"manifest over the default limit", Url("/huge"), As::Lines,
+         "the transfer from " + host + " failed: larger than the update accepts"},
+        {"manifest over a set limit", Url("/big"), As::LinesUpTo1000,
+         "the transfer from " + host + " failed: larger than the update accepts"},
+        {"file announced over a set limit", Url("/big-announced"), As::FileUpTo1000,
+         "the transfer from " + host + " failed: larger than the update accepts"},
         {"a transfer that succeeds clears the reason", Url("/fine"), As::File, ""},
     };
     for (const Case& c : cases) {
@@ -572,7 +580,7 @@ TEST_F(DownloadTest, AFailedTransferSaysWhy)
             return {nullptr, false};
         }();
         EXPECT_EQ(result, c.reason.empty());
-        EXPECT_EQ(used->FailureReason(), c.reason);
+        EXPECT_EQ(FaultWords::Text(used->Failure()).toStdString(), c.reason);
     }
 }
 
@@ -611,7 +619,7 @@ TEST_F(DownloadTest, RedirectsStopAfterTen)
         const Received got = ToPrivateFile(Url("/hop" + std::to_string(first)));
         EXPECT_EQ(got.result, arrives);
         EXPECT_EQ(got.bytes, arrives ? "arrived" : "");
-        EXPECT_EQ(download.FailureReason().empty(), arrives) << download.FailureReason();
+        EXPECT_EQ(!download.Failure().code, arrives) << FaultWords::Text(download.Failure()).toStdString();
         EXPECT_EQ(targetRequests() - before, arrives ? 1 : 0);
     }
 }
@@ -635,7 +643,7 @@ TEST_F(DownloadTest, AfterRedirectsTheFinalResponsesContentLengthCounts)
         announced = -1;
         try {
             const Received got = IntoPrivateFile(download, Url("/hop0"));
-            EXPECT_TRUE(got.result) << download.FailureReason();
+            EXPECT_TRUE(got.result) << FaultWords::Text(download.Failure()).toStdString();
             EXPECT_EQ(got.bytes, "arrived");
         } catch (const DownloadError& error) {
             ADD_FAILURE() << error.what();
@@ -659,11 +667,11 @@ TEST_F(DownloadTest, RedirectsNotFollowedSayWhy)
     const struct {
         const char* name;
         std::string location;  // empty: no Location
-        std::string reason;
+        std::error_code code;
     } cases[] = {
-        {"eleven redirects", "/hop2", "too many redirects"},
-        {"a local file", "file://" + secret.toStdString(), "redirect to an address that is not http or https"},
-        {"no Location", "", "HTTP 307"},
+        {"eleven redirects", "/hop2", TransferRefusal::TooManyRedirects},
+        {"a local file", "file://" + secret.toStdString(), TransferRefusal::RedirectNotHttp},
+        {"no Location", "", std::error_code(307, HttpStatusCategory())},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -675,7 +683,8 @@ TEST_F(DownloadTest, RedirectsNotFollowedSayWhy)
         const Received got = ToPrivateFile(Url("/start"));
         EXPECT_FALSE(got.result);
         EXPECT_EQ(got.bytes, "");
-        EXPECT_EQ(download.FailureReason(), c.reason);
+        EXPECT_EQ(download.Failure().doing, Doing::Request);
+        EXPECT_EQ(download.Failure().code, c.code);
     }
 }
 
@@ -708,11 +717,12 @@ TEST_F(DownloadTest, AFileThatCannotBeWrittenFailsTheTransfer)
     }
     server.Serve("/file", LocalHttpServer::Body(std::string(100000, 'x')));
     EXPECT_FALSE(download.DownloadToFile(Url("/file"), full));
+    const std::string reason = FaultWords::Text(download.Failure()).toStdString();
 #ifdef _WIN32
     // Wine lends its programs the Unix device; the reason is in Windows's words.
-    EXPECT_TRUE(download.FailureReason().starts_with("cannot store the data: Disk full")) << download.FailureReason();
+    EXPECT_TRUE(reason.starts_with("cannot write /dev/full: Disk full")) << reason;
 #else
-    EXPECT_EQ(download.FailureReason(), "cannot store the data: No space left on device");
+    EXPECT_EQ(reason, "cannot write /dev/full: No space left on device");
 #endif
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/PrivateDownload.h"
 #include "tests/support/TestCertificates.h"
+#include "update/FaultWords.h"
 #include "update/ProgressRow.h"
 
 #include <QDir>
@@ -80,7 +81,8 @@ TEST_F(DownloadTlsTest, AServerCertifiedByATrustedAuthorityServesManifestAndFile
     server.Serve("/varolis", LocalHttpServer::Body(body));
 
     std::vector<std::string> lines;
-    EXPECT_TRUE(download.DownloadToStrings(Url(server, "/Update.xml"), lines)) << download.FailureReason();
+    EXPECT_TRUE(download.DownloadToStrings(Url(server, "/Update.xml"), lines))
+        << FaultWords::Text(download.Failure()).toStdString();
     EXPECT_EQ(lines, (std::vector<std::string>{"<TERVANE>", "</TERVANE>"}));
 
     QTreeWidget list;
@@ -88,7 +90,8 @@ TEST_F(DownloadTlsTest, AServerCertifiedByATrustedAuthorityServesManifestAndFile
     PrivateFile file(Stem());
     {
         const ProgressRow progress(download, *row, locale);
-        EXPECT_TRUE(test::DownloadToPrivateFile(download, Url(server, "/varolis"), file)) << download.FailureReason();
+        EXPECT_TRUE(test::DownloadToPrivateFile(download, Url(server, "/varolis"), file))
+            << FaultWords::Text(download.Failure()).toStdString();
     }
     file.Close();
     EXPECT_EQ(test::ReadText(file.Path()), body);
@@ -138,9 +141,8 @@ TEST_F(DownloadTlsTest, ACertificateFaultFailsTheTransferAndNamesTheFault)
         EXPECT_FALSE(download.DownloadToStrings(Url(server, "/Update.xml"), lines));
 
         EXPECT_EQ(lines, std::vector<std::string>{"kept"});
-        EXPECT_TRUE(QString::fromStdString(download.FailureReason())
-                        .contains(QLatin1StringView(row.named), Qt::CaseInsensitive))
-            << download.FailureReason();
+        EXPECT_TRUE(FaultWords::Text(download.Failure()).contains(QLatin1StringView(row.named), Qt::CaseInsensitive))
+            << FaultWords::Text(download.Failure()).toStdString();
         EXPECT_TRUE(server.Requests().empty()) << "no request may pass a refused handshake";
     }
 }
@@ -159,7 +161,7 @@ TEST_F(DownloadTlsTest, ARedirectFromHttpsToHttpIsRefused)
 
     EXPECT_FALSE(download.DownloadToStrings(Url(secure, "/Update.xml"), lines));
     EXPECT_EQ(lines, std::vector<std::string>{"kept"});
-    EXPECT_EQ(download.FailureReason(), "redirect from https to http refused");
+    EXPECT_EQ(download.Failure().code, TransferRefusal::RedirectToHttp);
     EXPECT_TRUE(plain.Requests().empty());
     EXPECT_EQ(secure.Requests().size(), 1u);
 }

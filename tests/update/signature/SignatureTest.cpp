@@ -1,5 +1,6 @@
 #include "update/Signature.h"
 
+#include "platform/RegularFile.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SpecialFiles.h"
@@ -11,7 +12,9 @@
 #include <sodium.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace varolis {
@@ -71,7 +74,7 @@ TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
         const char* what;
         std::function<Bytes()> file;
         std::string trustedKey;
-        std::string_view reason;  // empty: accepted
+        std::optional<SignatureRefusal> refusal;  // none: accepted
     };
     const std::vector<Case> cases = {
         {"good file", [&] { return good; }, makerKey, {}},
@@ -82,53 +85,53 @@ TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
              file[100] ^= 1;
              return file;
          },
-         makerKey, signature_reason::BadSignature},
+         makerKey, SignatureRefusal::BadSignature},
         {"file version differs from the offer",
          [&] {
              const Bytes older = test::VersionedPayload("1.0.0.2");
              return WithSignature(older, Sign(older, maker, comment));
          },
-         makerKey, signature_reason::FileVersionDiffers},
+         makerKey, SignatureRefusal::FileVersionDiffers},
         {"file without version information",
          [&] {
              const Bytes plain(1000, 'x');
              return WithSignature(plain, Sign(plain, maker, comment));
          },
-         makerKey, signature_reason::FileVersionDiffers},
+         makerKey, SignatureRefusal::FileVersionDiffers},
         {"tampered trusted comment",
          [&] {
              MinisignSignature signature = Sign(payload, maker, UpdateTrustedComment(1, "Varolis", "1.0.0.2"));
              signature.trustedComment = comment;
              return WithSignature(payload, signature);
          },
-         makerKey, signature_reason::BadTrustedComment},
+         makerKey, SignatureRefusal::BadTrustedComment},
         {"signed with another key", [&] { return WithSignature(payload, Sign(payload, other, comment)); }, makerKey,
-         signature_reason::UntrustedKey},
+         SignatureRefusal::UntrustedKey},
         {"another key under the maker's key id",
          [&] {
              KeyPair forger = other;
              forger.secret.keyId = maker.pub.keyId;
              return WithSignature(payload, Sign(payload, forger, comment));
          },
-         makerKey, signature_reason::BadSignature},
+         makerKey, SignatureRefusal::BadSignature},
         {"signed for another program",
          [&] { return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Other", "1.0.0.3"))); },
-         makerKey, signature_reason::OtherProgram},
+         makerKey, SignatureRefusal::OtherProgram},
         {"program name is compared whole",
          [&] { return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Varolis2", "1.0.0.3"))); },
-         makerKey, signature_reason::OtherProgram},
+         makerKey, SignatureRefusal::OtherProgram},
         {"signed for an older version",
          [&] { return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Varolis", "1.0.0.2"))); },
-         makerKey, signature_reason::OtherVersion},
+         makerKey, SignatureRefusal::OtherVersion},
         {"version is compared whole",
          [&] { return WithSignature(payload, Sign(payload, maker, UpdateTrustedComment(1, "Varolis", "1.0.0.30"))); },
-         makerKey, signature_reason::OtherVersion},
+         makerKey, SignatureRefusal::OtherVersion},
         {"comment without fields",
          [&] { return WithSignature(payload, Sign(payload, maker, "timestamp:1766000000\tfile:Varolis")); }, makerKey,
-         signature_reason::OtherProgram},
+         SignatureRefusal::OtherProgram},
         {"program named twice",
          [&] { return WithSignature(payload, Sign(payload, maker, comment + "\tprogram:Other")); }, makerKey,
-         signature_reason::BadTrustedComment},
+         SignatureRefusal::BadTrustedComment},
         {"legacy Ed signature of the whole payload",
          [&] {
              MinisignSignature signature = Sign(payload, maker, comment);
@@ -141,49 +144,55 @@ TEST_F(SignatureTest, AcceptsOnlyTheMakersFileForThisProgramAndVersion)
                                   maker.secret.key.data());
              return WithSignature(payload, signature);
          },
-         makerKey, signature_reason::LegacySignature},
-        {"no signature", [&] { return payload; }, makerKey, signature_reason::NoSignature},
-        {"empty file", [&] { return Bytes(); }, makerKey, signature_reason::NoSignature},
+         makerKey, SignatureRefusal::LegacySignature},
+        {"no signature", [&] { return payload; }, makerKey, SignatureRefusal::NoSignature},
+        {"empty file", [&] { return Bytes(); }, makerKey, SignatureRefusal::NoSignature},
         {"truncated trailer", [&] { return Bytes(good.begin(), good.end() - 5); }, makerKey,
-         signature_reason::NoSignature},
+         SignatureRefusal::NoSignature},
         {"length beyond the file",
          [&] { return Append(Bytes(10, 'x'), std::string("\x40\0\0\0\0\0\0\0", 8) + "VAROLSIG"); }, makerKey,
-         signature_reason::DamagedSignature},
+         SignatureRefusal::DamagedSignature},
         {"length above the cap",
          [&] {
              return Append(Bytes(MaxSignatureTextSize + 2, 'x'), std::string("\x01\x10\0\0\0\0\0\0", 8) + "VAROLSIG");
          },
-         makerKey, signature_reason::DamagedSignature},
+         makerKey, SignatureRefusal::DamagedSignature},
         {"huge length", [&] { return Append(payload, std::string(8, '\xFF') + "VAROLSIG"); }, makerKey,
-         signature_reason::DamagedSignature},
+         SignatureRefusal::DamagedSignature},
         {"signature text cut short",
          [&] {
              const std::string text = FormatMinisignSignature(Sign(payload, maker, comment));
              return Append(payload, SignatureBlock(text.substr(0, text.size() / 2)));
          },
-         makerKey, signature_reason::DamagedSignature},
-        {"empty trusted key", [&] { return good; }, "", signature_reason::NoTrustedKey},
-        {"blank trusted key", [&] { return good; }, " \n", signature_reason::NoTrustedKey},
-        {"malformed trusted key", [&] { return good; }, "RWQ-not-a-key", signature_reason::BadTrustedKey},
+         makerKey, SignatureRefusal::DamagedSignature},
+        {"empty trusted key", [&] { return good; }, "", SignatureRefusal::NoTrustedKey},
+        {"blank trusted key", [&] { return good; }, " \n", SignatureRefusal::NoTrustedKey},
+        {"malformed trusted key", [&] { return good; }, "RWQ-not-a-key", SignatureRefusal::BadTrustedKey},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::filesystem::path path = folder / "Varolis.new";
         test::WriteBytes(path, c.file());
         const SignatureResult result = VerifySignedFile(path, c.trustedKey, "Varolis", "1.0.0.3");
-        EXPECT_EQ(result.ok, c.reason.empty());
-        EXPECT_EQ(result.reason, c.reason);
+        ASSERT_EQ(result.ok(), !c.refusal.has_value());
+        if (c.refusal) {
+            EXPECT_EQ(result.fault().doing, Doing::Check);
+            EXPECT_EQ(result.fault().code, *c.refusal) << result.fault().SystemWords();
+            EXPECT_EQ(result.fault().subject, path.string());
+        }
     }
 }
 
 TEST_F(SignatureTest, WhatIsNoReadableFileIsRefused)
 {
-    const std::pair<std::filesystem::path, std::string_view> cases[] = {{folder / "absent", "no such file"},
-                                                                        {folder, "is a folder"}};
+    const std::pair<std::filesystem::path, std::error_code> cases[] = {
+        {folder / "absent", std::make_error_code(std::errc::no_such_file_or_directory)},
+        {folder, make_error_code(FileRefusal::IsFolder)}};
     for (const auto& [path, why] : cases) {
         const SignatureResult result = VerifySignedFile(path, MinisignPublicKeyBase64(maker.pub), "Varolis", "1.0.0.3");
-        EXPECT_FALSE(result.ok) << path;
-        EXPECT_EQ(result.reason, std::string(signature_reason::CannotRead) + ": " + std::string(why)) << path;
+        ASSERT_FALSE(result) << path;
+        EXPECT_EQ(result.fault().doing, Doing::Open) << path;
+        EXPECT_EQ(result.fault().code, why) << path;
     }
 }
 
@@ -208,27 +217,29 @@ TEST_F(SignatureTest, NewFileCheckTakesOnlyAPlainFileItCanProtect)
         std::string what;
         fs::path file;
         std::string_view version;
-        std::string reason;  // empty: accepted
+        std::error_code code;  // none: accepted
     };
     std::vector<Case> cases = {
-        {"signed plain file", good, "1.0.0.3", ""},
-        {"signed for another version", otherVersion, "1.0.0.4", std::string(signature_reason::OtherVersion)},
-        {"link to a signed file", folder / "link.new", "1.0.0.3", std::string(new_file_reason::NotPlainFile)},
-        {"missing file", folder / "absent", "1.0.0.3", std::string(new_file_reason::NotPlainFile)},
+        {"signed plain file", good, "1.0.0.3", {}},
+        {"signed for another version", otherVersion, "1.0.0.4", SignatureRefusal::OtherVersion},
+        {"link to a signed file", folder / "link.new", "1.0.0.3", SignatureRefusal::NotPlainFile},
+        {"missing file", folder / "absent", "1.0.0.3", SignatureRefusal::NotPlainFile},
     };
     for (const test::SpecialFile& entry : special.All()) {
-        cases.push_back({entry.kind, entry.path, "1.0.0.3", std::string(new_file_reason::NotPlainFile)});
+        cases.push_back({entry.kind, entry.path, "1.0.0.3", SignatureRefusal::NotPlainFile});
     }
     // A file whose mode nobody may change, root included.
     if (fs::is_regular_file("/proc/self/status")) {
         cases.push_back({"file that cannot be protected", "/proc/self/status", "1.0.0.3",
-                         std::string(new_file_reason::CannotProtect) + ": Operation not permitted"});
+                         std::make_error_code(std::errc::operation_not_permitted)});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SignatureResult result = CheckNewFile(c.file, makerKey, "Varolis", c.version);
-        EXPECT_EQ(result.ok, c.reason.empty());
-        EXPECT_EQ(result.reason, c.reason);
+        ASSERT_EQ(result.ok(), !c.code);
+        if (c.code) {
+            EXPECT_EQ(result.fault().code, c.code) << result.fault().SystemWords();
+        }
     }
     EXPECT_EQ(fs::status(good).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
