@@ -8,16 +8,17 @@
 #include "update/FaultWords.h"
 
 #include "app/Translations.h"
+#include "platform/PrivateFile.h"
 #include "platform/ReplaceableFile.h"
 #include "platform/ShellOpen.h"
 #include "platform/UpdateLock.h"
 #include "tests/support/FileContents.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/PrivateDownload.h"
 #include "tests/support/ScratchFolder.h"
 #include "update/Download.h"
 #include "update/FileReplacement.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -43,15 +44,17 @@ struct Row {
     std::array<const char*, 3> shown;  // en, fr, de
 };
 
+// A transfer of the file at `path` as the update dialog receives the new
+// program, into a private file; its fault, if it fails.
 std::optional<Fault> Transfer(LocalHttpServer& server, const std::string& path,
                               std::chrono::milliseconds stall = std::chrono::seconds(30))
 {
     const bool cancelled = false;
     Download download(cancelled);
     download.SetStallTimeout(stall);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (download.DownloadToStream(QString::fromStdString(server.Url(path)), buffer)) {
+    const test::ScratchFolder scratch{"fault-words"};
+    const PrivateFile file(scratch.path() / "varolis.new");
+    if (test::DownloadToPrivateFile(download, QString::fromStdString(server.Url(path)), file)) {
         return std::nullopt;
     }
     return download.Failure();
