@@ -12,15 +12,15 @@ struct FieldUse {
     bool divider;
 };
 constexpr std::array<FieldUse, PartsFields> FieldUses{{
-    {true, false},   // Target
-    {true, true},    // OwnParts
-    {true, true},    // Lowest
-    {true, true},    // Highest
-    {true, true},    // LeftOut
-    {false, true},   // Input
-    {false, true},   // Output
-    {false, true},   // LimitLowest
-    {false, true},   // LimitHighest
+    {true, false},  // Target
+    {true, true},   // OwnParts
+    {true, true},   // Lowest
+    {true, true},   // Highest
+    {true, true},   // LeftOut
+    {false, true},  // Input
+    {false, true},  // Output
+    {false, true},  // LimitLowest
+    {false, true},  // LimitHighest
 }};
 
 struct SeriesTolerance {
@@ -28,7 +28,14 @@ struct SeriesTolerance {
     double percent;
 };
 constexpr std::array<SeriesTolerance, SeriesChoices.size()> UsualTolerances{{
-    {3, 20.0}, {6, 20.0}, {12, 10.0}, {24, 5.0}, {48, 2.0}, {96, 1.0}, {192, 0.5}, {OwnParts, 5.0},
+    {3, 20.0},
+    {6, 20.0},
+    {12, 10.0},
+    {24, 5.0},
+    {48, 2.0},
+    {96, 1.0},
+    {192, 0.5},
+    {OwnParts, 5.0},
 }};
 
 }  // namespace

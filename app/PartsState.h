@@ -33,14 +33,14 @@ enum class DividerLimit : std::uint8_t { Total, Current };
 
 // The fields the user types into.
 enum class PartsField : std::uint8_t {
-    Target,        // the combination's value
-    OwnParts,      // the user's own list of values, pasted
-    Lowest,        // the range of part values
+    Target,    // the combination's value
+    OwnParts,  // the user's own list of values, pasted
+    Lowest,    // the range of part values
     Highest,
-    LeftOut,       // values not to use, as a list
-    Input,         // the divider's Vin
-    Output,        // Vout or the ratio, as the goal says
-    LimitLowest,   // the range of the total resistance or of the current
+    LeftOut,      // values not to use, as a list
+    Input,        // the divider's Vin
+    Output,       // Vout or the ratio, as the goal says
+    LimitLowest,  // the range of the total resistance or of the current
     LimitHighest,
 };
 inline constexpr std::size_t PartsFields = 9;

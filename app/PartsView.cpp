@@ -61,8 +61,9 @@ FieldValue ReadQuantity(const PartsState& state, PartsField field, char unit, co
     }
     const MillionthsReading read = ReadMillionths(text, unit, locale);
     if (!read.millionths) {
-        return read.reading.refusal == MilliohmsRefusal::TooLarge ? Problem(field, PartsProblem::TooLarge)
-                                                                  : Problem(field, PartsProblem::NotAValue, read.reading);
+        return read.reading.refusal == MilliohmsRefusal::TooLarge
+                   ? Problem(field, PartsProblem::TooLarge)
+                   : Problem(field, PartsProblem::NotAValue, read.reading);
     }
     if (*read.millionths < 0 || (*read.millionths == 0 && !zero)) {
         return Problem(field, PartsProblem::NotPositive);
@@ -107,13 +108,26 @@ Choice ChoiceOf(const PartsState& state, const LocaleFormat& locale, PartsView& 
     const std::size_t usable = UsableParts(choice.values, choice.lowest, choice.highest, choice.leftOut).size();
     view.partCount = usable;
     if (usable == 0) {
-        choice.problem = FieldProblem{view.ownParts ? PartsField::OwnParts : PartsField::Lowest,
-                                      PartsProblem::NoParts, {}};
+        choice.problem =
+            FieldProblem{view.ownParts ? PartsField::OwnParts : PartsField::Lowest, PartsProblem::NoParts, {}};
     } else if (usable > MostPartValues) {
-        choice.problem = FieldProblem{view.ownParts ? PartsField::OwnParts : PartsField::Lowest,
-                                      PartsProblem::TooManyParts, {}};
+        choice.problem =
+            FieldProblem{view.ownParts ? PartsField::OwnParts : PartsField::Lowest, PartsProblem::TooManyParts, {}};
     }
     return choice;
+}
+
+// What both questions ask alike: the parts, their range, those left out,
+// their tolerance and how many answers.
+template <typename Query>
+void Ask(Query& query, const Choice& choice, const PartsState& state)
+{
+    query.values = choice.values;
+    query.count = PartsState::Answers;
+    query.lowest = choice.lowest;
+    query.highest = choice.highest;
+    query.leftOut = choice.leftOut;
+    query.tolerancePercent = state.tolerancePercent;
 }
 
 void DescribeCombination(const PartsState& state, const Choice& choice, const LocaleFormat& locale, PartsView& view)
@@ -126,13 +140,8 @@ void DescribeCombination(const PartsState& state, const Choice& choice, const Lo
     }
     PartsQuery query;
     query.target = target.value;
-    query.values = choice.values;
     query.maxParts = state.maxParts;
-    query.count = PartsState::Answers;
-    query.lowest = choice.lowest;
-    query.highest = choice.highest;
-    query.leftOut = choice.leftOut;
-    query.tolerancePercent = state.tolerancePercent;
+    Ask(query, choice, state);
     view.combinationQuery = std::move(query);
     view.searching = state.combinationsAnswer != state.combinationGeneration;
     view.combinations = state.combinations;
@@ -195,13 +204,8 @@ void DescribeDivider(const PartsState& state, const Choice& choice, const Locale
         view.problem = choice.problem;
         return;
     }
-    query.values = choice.values;
     query.maxPartsPerLeg = state.partsPerLeg;
-    query.count = PartsState::Answers;
-    query.lowest = choice.lowest;
-    query.highest = choice.highest;
-    query.leftOut = choice.leftOut;
-    query.tolerancePercent = state.tolerancePercent;
+    Ask(query, choice, state);
     view.dividerQuery = std::move(query);
     view.searching = state.dividersAnswer != state.dividerGeneration;
     view.dividers = state.dividers;
@@ -236,8 +240,7 @@ MillionthsReading ReadMillionths(std::string_view text, char unit, const LocaleF
         } else {
             read.millionths = reading.milliohms * Thousand;
         }
-    } else if (reading.refusal == MilliohmsRefusal::FinerThanMilliohm && reading.microohms &&
-               reading.microohmsExact) {
+    } else if (reading.refusal == MilliohmsRefusal::FinerThanMilliohm && reading.microohms && reading.microohmsExact) {
         read.millionths = reading.microohms;
     }
     return read;

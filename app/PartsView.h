@@ -23,15 +23,15 @@ namespace varolis {
 
 // What keeps a tab's search from its question.
 enum class PartsProblem : std::uint8_t {
-    Empty,           // a field the question needs is empty
-    NotAValue,       // the value reader refuses the field's text; the reading says why
-    MilliOrMega,     // a resistance with a small m: milliohms or megohms?
-    NotPositive,     // 0 (or less) where more is needed
-    TooLarge,        // a resistance past LargestPartMilliohms, or a voltage or current past any use
-    RangeReversed,   // the lowest of a range above its highest
+    Empty,             // a field the question needs is empty
+    NotAValue,         // the value reader refuses the field's text; the reading says why
+    MilliOrMega,       // a resistance with a small m: milliohms or megohms?
+    NotPositive,       // 0 (or less) where more is needed
+    TooLarge,          // a resistance past LargestPartMilliohms, or a voltage or current past any use
+    RangeReversed,     // the lowest of a range above its highest
     OutputOutOfRange,  // Vout not between 0 and Vin, a ratio not between 0 and 1
-    NoParts,         // no value left to choose from
-    TooManyParts,    // more values than MostPartValues
+    NoParts,           // no value left to choose from
+    TooManyParts,      // more values than MostPartValues
 };
 
 struct FieldProblem {

@@ -4,7 +4,9 @@
 
 namespace varolis {
 
-SearchThread::SearchThread() : thread_([this] { Run(); }) { }
+SearchThread::SearchThread() : thread_([this] { Run(); })
+{
+}
 
 SearchThread::~SearchThread()
 {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -179,8 +179,8 @@ TEST(PartsStateTest, TheQuestionFollowsTheChoices)
     const PartsView own = Describe(state);
     ASSERT_TRUE(own.combinationQuery.has_value());
     EXPECT_TRUE(own.ownParts);
-    EXPECT_EQ(own.combinationQuery->values, (std::vector<std::int64_t>{1 * Kilohm, 2'200 * Ohm, 4'700 * Ohm,
-                                                                       2'200 * Kilohm}));
+    EXPECT_EQ(own.combinationQuery->values,
+              (std::vector<std::int64_t>{1 * Kilohm, 2'200 * Ohm, 4'700 * Ohm, 2'200 * Kilohm}));
     EXPECT_EQ(own.partCount, 2u);  // 1 kΩ left out, 2,2 MΩ past the range
     ASSERT_EQ(own.refusedOwnParts.size(), 1u);
     EXPECT_EQ(own.refusedOwnParts[0].refusal, PieceRefusal::MilliOrMega);
