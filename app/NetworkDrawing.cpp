@@ -140,8 +140,8 @@ void DrawTerminal(QPainter& painter, QPointF at, const QString& label, bool labe
     painter.drawEllipse(at, 2.5, 2.5);
     painter.restore();
     const qreal room = 2 * EndWidth;
-    const QRectF box = labelBefore ? QRectF(at.x() - room - 4, at.y() - 8, room, 16)
-                                   : QRectF(at.x() + 4, at.y() - 8, room, 16);
+    const QRectF box =
+        labelBefore ? QRectF(at.x() - room - 4, at.y() - 8, room, 16) : QRectF(at.x() + 4, at.y() - 8, room, 16);
     painter.drawText(box, static_cast<int>((labelBefore ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter), label);
 }
 

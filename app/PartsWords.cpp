@@ -65,11 +65,14 @@ QString FieldName(PartsField field, DividerGoal goal, DividerLimit limit)
     case PartsField::Input:
         return TFormStandardParts::tr("The input voltage");
     case PartsField::Output:
-        return goal == DividerGoal::Ratio ? TFormStandardParts::tr("The ratio") : TFormStandardParts::tr("The output voltage");
+        return goal == DividerGoal::Ratio ? TFormStandardParts::tr("The ratio")
+                                          : TFormStandardParts::tr("The output voltage");
     case PartsField::LimitLowest:
-        return limit == DividerLimit::Total ? TFormStandardParts::tr("The lowest total") : TFormStandardParts::tr("The lowest current");
+        return limit == DividerLimit::Total ? TFormStandardParts::tr("The lowest total")
+                                            : TFormStandardParts::tr("The lowest current");
     case PartsField::LimitHighest:
-        return limit == DividerLimit::Total ? TFormStandardParts::tr("The highest total") : TFormStandardParts::tr("The highest current");
+        return limit == DividerLimit::Total ? TFormStandardParts::tr("The highest total")
+                                            : TFormStandardParts::tr("The highest current");
     }
     return {};
 }
@@ -78,8 +81,8 @@ QString FieldName(PartsField field, DividerGoal goal, DividerLimit limit)
 QString Example(PartsField field, DividerGoal goal, DividerLimit limit, const LocaleFormat& locale)
 {
     const QString mark = QString::fromStdString(locale.decimalSeparator);
-    const bool current = limit == DividerLimit::Current &&
-                         (field == PartsField::LimitLowest || field == PartsField::LimitHighest);
+    const bool current =
+        limit == DividerLimit::Current && (field == PartsField::LimitLowest || field == PartsField::LimitHighest);
     if (current) {
         return QLatin1Char('0') + mark + QStringLiteral("5 mA");
     }
@@ -97,15 +100,15 @@ QString Example(PartsField field, DividerGoal goal, DividerLimit limit, const Lo
 QString NetworkWords(const PartsNetwork& network, const LocaleFormat& locale)
 {
     return QString::fromStdString(NetworkText(
-        network, [&locale](std::int64_t milliohms) { return ResistanceText(milliohms, locale); }, " + ",
-        " \u2225 "));
+        network, [&locale](std::int64_t milliohms) { return ResistanceText(milliohms, locale); }, " + ", " \u2225 "));
 }
 
 QString ErrorText(double percent, const LocaleFormat& locale)
 {
     const QString number = Significant(percent, 3, locale);
     //: an answer's error: %1 is the signed number
-    return TFormStandardParts::tr("%1 %").arg(percent > 0.0 && number != QLatin1String("0") ? QLatin1Char('+') + number : number);
+    return TFormStandardParts::tr("%1 %").arg(percent > 0.0 && number != QLatin1String("0") ? QLatin1Char('+') + number
+                                                                                            : number);
 }
 
 QString WorstCaseText(const PartsCombination& combination, const LocaleFormat& locale)
@@ -113,11 +116,10 @@ QString WorstCaseText(const PartsCombination& combination, const LocaleFormat& l
     const std::size_t unit = ResistanceTextParts(combination.milliohms, locale).unit;
     const double scale = 1e6 * std::pow(1e3, static_cast<double>(unit));  // micro-ohms in the unit
     //: a range of values: %1 the lowest, %2 the highest with its unit
-    return TFormStandardParts::tr("%1 … %2")
-        .arg(Significant(static_cast<double>(combination.lowestMicroohms) / scale, 4, locale),
-             Significant(static_cast<double>(combination.highestMicroohms) / scale, 4, locale) +
-                 QLatin1Char(' ') + QString::fromUtf8(ResistanceUnits[unit].data(),
-                                                      static_cast<qsizetype>(ResistanceUnits[unit].size())));
+    return TFormStandardParts::tr("%1 … %2").arg(
+        Significant(static_cast<double>(combination.lowestMicroohms) / scale, 4, locale),
+        Significant(static_cast<double>(combination.highestMicroohms) / scale, 4, locale) + QLatin1Char(' ') +
+            QString::fromUtf8(ResistanceUnits[unit].data(), static_cast<qsizetype>(ResistanceUnits[unit].size())));
 }
 
 QString VoltageText(double microvolts, const LocaleFormat& locale)
@@ -127,7 +129,8 @@ QString VoltageText(double microvolts, const LocaleFormat& locale)
 
 QString VoltageRangeText(double lowestMicrovolts, double highestMicrovolts, const LocaleFormat& locale)
 {
-    return TFormStandardParts::tr("%1 … %2").arg(VoltageText(lowestMicrovolts, locale), VoltageText(highestMicrovolts, locale));
+    return TFormStandardParts::tr("%1 … %2").arg(VoltageText(lowestMicrovolts, locale),
+                                                 VoltageText(highestMicrovolts, locale));
 }
 
 QString CurrentText(double microamps, const LocaleFormat& locale)
@@ -146,10 +149,12 @@ QString ProblemText(const FieldProblem& problem, const PartsView& view, const Lo
         return TFormStandardParts::tr("%1 is still to be typed.").arg(field);
     case PartsProblem::NotAValue:
         //: %2 shows how to write it
-        return TFormStandardParts::tr("%1 is no value: write it like %2.").arg(field, Example(problem.field, goal, limit, locale));
+        return TFormStandardParts::tr("%1 is no value: write it like %2.")
+            .arg(field, Example(problem.field, goal, limit, locale));
     case PartsProblem::MilliOrMega:
         //: %2 is a milliohm written as a number, "0,001"
-        return TFormStandardParts::tr("%1 has a small m: milliohms or megohms? Write %2 for a milliohm, 1M for a megohm.")
+        return TFormStandardParts::tr(
+                   "%1 has a small m: milliohms or megohms? Write %2 for a milliohm, 1M for a megohm.")
             .arg(field, QLatin1Char('0') + QString::fromStdString(locale.decimalSeparator) + QStringLiteral("001"));
     case PartsProblem::NotPositive:
         return TFormStandardParts::tr("%1 must be above 0.").arg(field);
@@ -158,11 +163,13 @@ QString ProblemText(const FieldProblem& problem, const PartsView& view, const Lo
     case PartsProblem::RangeReversed:
         return TFormStandardParts::tr("%1 is above the highest.").arg(field);
     case PartsProblem::OutputOutOfRange:
-        return goal == DividerGoal::Ratio ? TFormStandardParts::tr("The ratio must lie between 0 and 1.")
-                                          : TFormStandardParts::tr("The output voltage must lie between 0 and the input voltage.");
+        return goal == DividerGoal::Ratio
+                   ? TFormStandardParts::tr("The ratio must lie between 0 and 1.")
+                   : TFormStandardParts::tr("The output voltage must lie between 0 and the input voltage.");
     case PartsProblem::NoParts:
-        return view.ownParts ? TFormStandardParts::tr("Type or paste your parts' values, one a line or with commas between.")
-                             : TFormStandardParts::tr("No part of the series lies in the range.");
+        return view.ownParts
+                   ? TFormStandardParts::tr("Type or paste your parts' values, one a line or with commas between.")
+                   : TFormStandardParts::tr("No part of the series lies in the range.");
     case PartsProblem::TooManyParts:
         return TFormStandardParts::tr("More than %1 part values: narrow the range.").arg(MostPartValues);
     }

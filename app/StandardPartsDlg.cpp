@@ -118,8 +118,8 @@ QString SeriesName(int series)
 // A window of its own with a fixed frame like the finder's.
 TFormStandardParts::TFormStandardParts(const LocaleFormat& locale, QWidget* owner)
     : QDialog(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Locale(locale)
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , Locale(locale)
 {
     setObjectName(QStringLiteral("FormStandardParts"));
     setWindowTitle(tr("Standard parts"));
@@ -539,8 +539,8 @@ void TFormStandardParts::DrawStatus(const PartsView& view)
 void TFormStandardParts::DrawAnswers(const PartsView& view)
 {
     const std::pair<PartsTab, std::uint64_t> shown{
-        view.tab, view.problem ? 0 : (view.tab == PartsTab::Combination ? State.combinationsAnswer
-                                                                         : State.dividersAnswer)};
+        view.tab,
+        view.problem ? 0 : (view.tab == PartsTab::Combination ? State.combinationsAnswer : State.dividersAnswer)};
     if (shown == ShownAnswers && ResultsTable->columnCount() > 0) {
         return;
     }

@@ -168,9 +168,8 @@ TEST_F(StandardPartsDlgTest, TwelveToThreePointThreeVoltsInE24)
     Type("LimitHighestEdit", "100k");
     AwaitAnswers();
     const auto rows = Rows();
-    const auto pair = std::ranges::find_if(rows, [](const auto& row) {
-        return row[0] == "27 k\u03A9" && row[1] == "10 k\u03A9";
-    });
+    const auto pair =
+        std::ranges::find_if(rows, [](const auto& row) { return row[0] == "27 k\u03A9" && row[1] == "10 k\u03A9"; });
     ASSERT_NE(pair, rows.end());
     EXPECT_EQ(*pair, (std::vector<std::string>{"27 k\u03A9", "10 k\u03A9", "\u22121,72 %", "3,243 V", "324,3 \u00B5A",
                                                "3,012 V \u2026 3,485 V"}));
