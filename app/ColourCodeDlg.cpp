@@ -230,6 +230,10 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
         connect(button, &QPushButton::clicked, this, [this, i] { NearestButtonClick(i); });
         NearestButtons[i] = button;
     }
+    MakeFromPartsButton = new QPushButton(tr("Make it from standard parts…"), this);
+    MakeFromPartsButton->setObjectName(QStringLiteral("MakeFromPartsButton"));
+    MakeFromPartsButton->setAutoDefault(false);
+    KeepPlaceWhenHidden(MakeFromPartsButton);
     ReversedLabel = WrappingLabel("ReversedLabel", 2, this);
     ShowInMainWindowButton = new QPushButton(tr("Show in main window"), this);
     ShowInMainWindowButton->setObjectName(QStringLiteral("ShowInMainWindowButton"));
@@ -265,6 +269,8 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     }
     markings->addStretch();
     Choices->addRow(markings);
+    Choices->addRow(MakeFromPartsButton);
+    setTabOrder(MarkingButtons.back(), MakeFromPartsButton);
     auto* nearest = new QGridLayout;
     nearest->setSpacing(Spacing);
     for (std::size_t i = 0; i < NearestButtons.size(); ++i) {
@@ -304,6 +310,7 @@ TFormColourCode::TFormColourCode(const LocaleFormat& locale, QWidget* owner)
     connect(ToleranceBox, &QComboBox::currentIndexChanged, this, [this] { ToleranceBoxChange(); });
     connect(CoefficientBox, &QComboBox::currentIndexChanged, this, [this] { CoefficientBoxChange(); });
     connect(ShowInMainWindowButton, &QPushButton::clicked, this, [this] { ShowInMainWindowButtonClick(); });
+    connect(MakeFromPartsButton, &QPushButton::clicked, this, [this] { MakeFromPartsButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
     // One size for every band count and text: the one that 6 bands, the
@@ -432,6 +439,13 @@ void TFormColourCode::NearestButtonClick(std::size_t index)
     ValueEdit->setFocus();
 }
 
+void TFormColourCode::MakeFromPartsButtonClick()
+{
+    if (View.milliohms && OnMakeFromParts) {
+        OnMakeFromParts(ValueText(*View.milliohms, Settings.locale));
+    }
+}
+
 void TFormColourCode::MarkingButtonClick(std::size_t index)
 {
     QGuiApplication::clipboard()->setText(MarkingButtons[index]->text());
@@ -551,6 +565,8 @@ void TFormColourCode::DrawSeries(const FinderView& view)
             button->setAccessibleName(NearestSpokenName(place, value, Settings.locale));
         }
     }
+    MakeFromPartsButton->setVisible(static_cast<bool>(OnMakeFromParts) && view.series == 0 &&
+                                    view.milliohms.value_or(0) > 0);
 }
 
 void TFormColourCode::DrawMainWindow(const FinderView& view)

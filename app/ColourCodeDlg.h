@@ -54,6 +54,10 @@ public:
     // code: two digits, multiplier 0..7, tolerance 0 (gold) or 1 (silver).
     // Without it (the finder opened alone) the button is hidden.
     std::function<void(const ResistorBands& bands)> OnShowInMainWindow;
+    // Runs on "Make it from standard parts…" with the value, written as the
+    // finder writes values. Without it the button is hidden; with it, the
+    // button shows for a value of no E-series.
+    std::function<void(const QString& value)> OnMakeFromParts;
 
     // Shows the main window's value and tolerance on 4 bands, the value
     // selected so that typing replaces it.
@@ -85,6 +89,7 @@ private:
     void ShowInMainWindowButtonClick();
     void NearestButtonClick(std::size_t index);
     void MarkingButtonClick(std::size_t index);
+    void MakeFromPartsButtonClick();
 
     // Draws the description of the state.
     void Draw();
@@ -120,6 +125,7 @@ private:
     QLabel* SeriesLabel = nullptr;
     // In NearestPlace order.
     std::array<QPushButton*, NearestPlaces> NearestButtons{};
+    QPushButton* MakeFromPartsButton = nullptr;
     QLabel* MainWindowLabel = nullptr;
     QPushButton* ShowInMainWindowButton = nullptr;
     QPushButton* CloseButton = nullptr;

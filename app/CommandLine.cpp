@@ -17,7 +17,7 @@ constexpr const char* Context = "varolis::CommandLine";
 //: The output of "varolis --help". Keep the option names, the link's name "About "
 //: (the window shows it in English) and DISPLAY, WAYLAND_DISPLAY as they are.
 constexpr const char* HelpText = VAROLIS_TRANSLATABLE(
-    "varolis::CommandLine", "Usage: varolis [--help | --version | --find [VALUE]]\n"
+    "varolis::CommandLine", "Usage: varolis [--help | --version | --find [VALUE] | --combine [VALUE]]\n"
                             "\n"
                             "Reads four-band resistor colour codes. Click a colour in each column of the\n"
                             "window: the band is painted on the resistor and its value and tolerance are\n"
@@ -30,10 +30,16 @@ constexpr const char* HelpText = VAROLIS_TRANSLATABLE(
                             "(right button, Menu key or Shift+F10). In the window, Ctrl+C copies the\n"
                             "value as shown, Ctrl+Alt+C the value in ohms and Ctrl+Shift+C the colours.\n"
                             "\n"
+                            "The standard parts window (Ctrl+P) finds the parts of a series (E3 to E192,\n"
+                            "or your own list) that make a value in series and in parallel, and the pairs\n"
+                            "of a voltage divider, each with its error and worst case.\n"
+                            "\n"
                             "Options:\n"
                             "  -h, --help          print this help and exit\n"
                             "      --version       print the program's version and exit\n"
                             "      --find [VALUE]  open the colour code finder alone, with VALUE typed in\n"
+                            "      --combine [VALUE]\n"
+                            "                      open the standard parts window alone, with VALUE to make\n"
                             "\n"
                             "Otherwise the program opens its window; it needs a display\n"
                             "(DISPLAY or WAYLAND_DISPLAY).\n");
@@ -52,6 +58,7 @@ struct Arguments {
     bool help = false;
     bool version = false;
     std::optional<std::string> find;
+    std::optional<std::string> combine;
     std::optional<std::string_view> wrong;
 };
 
@@ -64,12 +71,13 @@ Arguments ReadArguments(std::span<const char* const> arguments)
             read.help = true;
         } else if (argument == "--version") {
             read.version = true;
-        } else if (argument == "--find" && !read.find) {
-            read.find = "";
+        } else if ((argument == "--find" && !read.find) || (argument == "--combine" && !read.combine)) {
+            std::optional<std::string>& value = argument == "--find" ? read.find : read.combine;
+            value = "";
             // The value is the next argument, unless that is an option.
             const std::string_view next = i + 1 < arguments.size() && arguments[i + 1] ? arguments[i + 1] : "--";
             if (!next.starts_with("--")) {
-                read.find = std::string(next);
+                value = std::string(next);
                 ++i;
             }
         } else {
@@ -136,6 +144,12 @@ std::optional<int> HandleCommandLine(std::span<const char* const> arguments, con
 std::optional<std::string> FinderValue(std::span<const char* const> arguments)
 {
     return ReadArguments(arguments).find;
+}
+
+std::optional<std::string> CombinationValue(std::span<const char* const> arguments)
+{
+    const Arguments read = ReadArguments(arguments);
+    return read.find ? std::nullopt : read.combine;
 }
 
 }  // namespace varolis

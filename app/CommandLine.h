@@ -4,7 +4,8 @@
 // session without a display ends it with one line instead of the toolkit's
 // abort. With no argument and a display, the program opens its window and
 // reads nothing else from the command line; "--find [VALUE]" opens the colour
-// code finder alone instead, with the value in its field. Plain C++, so the
+// code finder alone instead, with the value in its field, and "--combine
+// [VALUE]" the standard-parts window with the value to make. Plain C++, so the
 // rules are tested without a display; the Qt layer hands in the translation of
 // its texts.
 #pragma once
@@ -47,5 +48,10 @@ std::optional<int> HandleCommandLine(std::span<const char* const> arguments, con
 // finder alone with (empty after a bare "--find"), or nothing when the main
 // window opens.
 std::optional<std::string> FinderValue(std::span<const char* const> arguments);
+
+// For arguments that HandleCommandLine lets through: the value to open the
+// standard-parts window alone with (empty after a bare "--combine"), or
+// nothing when another window opens ("--find" comes first).
+std::optional<std::string> CombinationValue(std::span<const char* const> arguments);
 
 }  // namespace varolis

@@ -19,14 +19,6 @@ QString Tr(const char* text)
     return TFormColourCode::tr(text);
 }
 
-// "±5%", "±0,05%".
-QString PercentText(double percent, const LocaleFormat& locale)
-{
-    QString number = QString::number(percent, 'g', 6);
-    number.replace(QLatin1Char('.'), QString::fromStdString(locale.decimalSeparator));
-    return QStringLiteral("\u00B1") + number + QLatin1Char('%');
-}
-
 QString ToleranceOf(BandColour colour, const LocaleFormat& locale)
 {
     return QString::fromStdString(ToleranceText(colour, locale));
@@ -154,6 +146,13 @@ QString MainWindowRefusalText(MainWindowRefusal refusal, const LocaleFormat& loc
 }
 
 }  // namespace
+
+QString PercentText(double percent, const LocaleFormat& locale)
+{
+    QString number = QString::number(percent, 'g', 6);
+    number.replace(QLatin1Char('.'), QString::fromStdString(locale.decimalSeparator));
+    return QStringLiteral("\u00B1") + number + QLatin1Char('%');
+}
 
 QString KeepTogether(QString text)
 {

@@ -27,6 +27,9 @@ QString KeepTogether(QString text);
 
 // "4,7 kΩ", as the finder writes values.
 QString ValueText(std::int64_t milliohms, const LocaleFormat& locale);
+// A tolerance, "±5%", "±0,05%".
+QString PercentText(double percent, const LocaleFormat& locale);
+
 // A value in micro-ohms, "0,0082 Ω", as the finder writes it.
 QString MicroohmsValueText(std::int64_t microohms, const LocaleFormat& locale);
 

@@ -117,6 +117,19 @@ Choice ChoiceOf(const PartsState& state, const LocaleFormat& locale, PartsView& 
     return choice;
 }
 
+// What both questions ask alike: the parts, their range, those left out,
+// their tolerance and how many answers.
+template <typename Query>
+void Ask(Query& query, const Choice& choice, const PartsState& state)
+{
+    query.values = choice.values;
+    query.count = PartsState::Answers;
+    query.lowest = choice.lowest;
+    query.highest = choice.highest;
+    query.leftOut = choice.leftOut;
+    query.tolerancePercent = state.tolerancePercent;
+}
+
 void DescribeCombination(const PartsState& state, const Choice& choice, const LocaleFormat& locale, PartsView& view)
 {
     const FieldValue target = ReadResistance(state, PartsField::Target, locale);
@@ -127,13 +140,8 @@ void DescribeCombination(const PartsState& state, const Choice& choice, const Lo
     }
     PartsQuery query;
     query.target = target.value;
-    query.values = choice.values;
     query.maxParts = state.maxParts;
-    query.count = PartsState::Answers;
-    query.lowest = choice.lowest;
-    query.highest = choice.highest;
-    query.leftOut = choice.leftOut;
-    query.tolerancePercent = state.tolerancePercent;
+    Ask(query, choice, state);
     view.combinationQuery = std::move(query);
     view.searching = state.combinationsAnswer != state.combinationGeneration;
     view.combinations = state.combinations;
@@ -196,13 +204,8 @@ void DescribeDivider(const PartsState& state, const Choice& choice, const Locale
         view.problem = choice.problem;
         return;
     }
-    query.values = choice.values;
     query.maxPartsPerLeg = state.partsPerLeg;
-    query.count = PartsState::Answers;
-    query.lowest = choice.lowest;
-    query.highest = choice.highest;
-    query.leftOut = choice.leftOut;
-    query.tolerancePercent = state.tolerancePercent;
+    Ask(query, choice, state);
     view.dividerQuery = std::move(query);
     view.searching = state.dividersAnswer != state.dividerGeneration;
     view.dividers = state.dividers;

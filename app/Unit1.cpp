@@ -4,11 +4,13 @@
 #include "about/APropos.h"
 #include "app/CellColumn.h"
 #include "app/ColourCodeDlg.h"
+#include "app/FinderWords.h"
 #include "app/MainWindowCode.h"
 #include "app/ProgramIcon.h"
 #include "app/ResistorDrawing.h"
 #include "app/SelectionText.h"
 #include "app/SelectionWords.h"
+#include "app/StandardPartsDlg.h"
 #include "app/WindowPlacement.h"
 #include "platform/ColourValue.h"
 #include "platform/Label.h"
@@ -289,6 +291,8 @@ void TForm1::CreateActions()
     ContextMenu->addSeparator();
     AddAction("FindColoursAction", tr("Find colours for a value…"), QKeySequence(Qt::CTRL | Qt::Key_F),
               [this] { FindColours(); });
+    AddAction("StandardPartsAction", tr("Standard parts…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+              [this] { ShowStandardParts(); });
     //: The context menu's command that opens the About box.
     AddAction("AboutAction", tr("About"), QKeySequence(), [this] { Label7Click(); });
 }
@@ -298,6 +302,7 @@ void TForm1::FindColours()
     if (FormColourCode == nullptr) {
         FormColourCode = new TFormColourCode(Locale, this);
         FormColourCode->OnShowInMainWindow = [this](const ResistorBands& bands) { ShowBands(bands); };
+        FormColourCode->OnMakeFromParts = [this](const QString& value) { ShowStandardParts(value); };
         // Beside the window where the screen has room, so that what "Show in
         // main window" changes stays in sight; else where neither covers the
         // other's value. The finder's frame is taken to be like this window's.
@@ -317,6 +322,27 @@ void TForm1::FindColours()
     FormColourCode->show();
     FormColourCode->raise();
     FormColourCode->activateWindow();
+}
+
+void TForm1::ShowStandardParts(const QString& target)
+{
+    if (FormStandardParts == nullptr) {
+        FormStandardParts = new TFormStandardParts(Locale, this);
+        FormStandardParts->OnShowColours = [this](std::int64_t milliohms) { FindColoursOf(milliohms); };
+        KeepOnScreen(*FormStandardParts);
+    }
+    if (!target.isEmpty()) {
+        FormStandardParts->ShowTarget(target);
+    }
+    FormStandardParts->show();
+    FormStandardParts->raise();
+    FormStandardParts->activateWindow();
+}
+
+void TForm1::FindColoursOf(std::int64_t milliohms)
+{
+    FindColours();
+    FormColourCode->SetValueText(ValueText(milliohms, Locale));
 }
 
 void TForm1::ShowBands(const ResistorBands& bands)

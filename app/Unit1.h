@@ -30,6 +30,7 @@ namespace varolis {
 class CellColumn;
 class TAPropos;
 class TFormColourCode;
+class TFormStandardParts;
 class TLabel;
 class TPanel;
 
@@ -76,6 +77,11 @@ private:
     // Selects the finder's code in the four columns, pressing their cells as
     // clicks would.
     void ShowBands(const ResistorBands& bands);
+    // Opens the standard-parts window, made on first use like the finder;
+    // with a value (from the finder) it shows the value's combinations.
+    void ShowStandardParts(const QString& target = {});
+    // Opens the finder on a standard part's value.
+    void FindColoursOf(std::int64_t milliohms);
 
     // The bands on the body (Panel33 .. Panel36), by column.
     std::array<TPanel*, 4> BandPanels{};
@@ -90,6 +96,7 @@ private:
     TAPropos* APropos1 = nullptr;
     QMenu* ContextMenu = nullptr;
     TFormColourCode* FormColourCode = nullptr;
+    TFormStandardParts* FormStandardParts = nullptr;
     // The bands the finder last opened with or showed here.
     std::optional<ResistorBands> FinderBands;
 

@@ -3,7 +3,8 @@
 // platform/CommandLineConsole.h), the mark of a running Varolis that its
 // installer looks for, then the application object with
 // the translations installed, its title, the main window Form1 placed on the
-// screen (or, with "--find", the colour code finder alone), and the message
+// screen (or, with "--find", the colour code finder alone, and with
+// "--combine", the standard-parts window alone), and the message
 // loop until that window closes. A program built with
 // the update (VAROLIS_CAN_UPDATE) hands the About box the update dialog;
 // without it the program does not link the update at all.
@@ -11,6 +12,7 @@
 #include "app/ColourCodeDlg.h"
 #include "app/CommandLine.h"
 #include "app/ProgramIcon.h"
+#include "app/StandardPartsDlg.h"
 #include "app/Startup.h"
 #include "app/Translations.h"
 #include "app/Unit1.h"
@@ -61,6 +63,15 @@ int main(int argc, char** argv)
         QObject::connect(&finder, &QDialog::finished, &application, &QCoreApplication::quit);
         varolis::KeepOnScreen(finder);
         finder.show();
+        return QApplication::exec();
+    }
+    if (const std::optional<std::string> value = varolis::CombinationValue(argumentTexts)) {
+        varolis::TFormStandardParts parts;
+        parts.setWindowIcon(varolis::ProgramIcon());
+        parts.ShowTarget(QString::fromUtf8(*value));
+        QObject::connect(&parts, &QDialog::finished, &application, &QCoreApplication::quit);
+        varolis::KeepOnScreen(parts);
+        parts.show();
         return QApplication::exec();
     }
 #ifdef VAROLIS_UPDATE_BUILT_IN

@@ -5,12 +5,17 @@
 #include "about/APropos.h"
 #include "about/AboutDlg.h"
 #include "app/ColourCodeDlg.h"
+#include "app/StandardPartsDlg.h"
 #include "app/Unit1.h"
 #include "update/InternetUpdateDlg.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
@@ -19,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace varolis {
 namespace {
@@ -87,10 +93,36 @@ std::unique_ptr<QWidget> FinderWithValue()
     return dialog;
 }
 
-const std::array<RenderedWindow, 5> Windows{{
+// The standard-parts window once its search has answered: 5 kΩ in E12 from
+// up to two parts, or (with `divider`) 12 V to 3,3 V in E24 with one part a leg.
+std::unique_ptr<QWidget> StandardParts(bool divider)
+{
+    auto window = std::make_unique<TFormStandardParts>();
+    QEventLoop answered;
+    QObject::connect(window.get(), &TFormStandardParts::AnswersShown, &answered, &QEventLoop::quit);
+    if (divider) {
+        window->findChild<QTabWidget*>(QStringLiteral("PartsTabs"))->setCurrentIndex(1);
+        for (const auto& [name, text] : {std::pair{"InputEdit", "12"}, std::pair{"OutputEdit", "3,3"},
+                                         std::pair{"LimitLowestEdit", "10k"}, std::pair{"LimitHighestEdit", "100k"}}) {
+            auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+            edit->setText(QString::fromLatin1(text));
+            emit edit->textEdited(edit->text());
+        }
+        auto* series = window->findChild<QComboBox*>(QStringLiteral("SeriesBox"));
+        series->setCurrentIndex(series->findData(24));
+    } else {
+        window->ShowTarget(QStringLiteral("5k"));
+    }
+    answered.exec();
+    return window;
+}
+
+const std::array<RenderedWindow, 7> Windows{{
     {"main", [] { return std::make_unique<TForm1>(); }},
     {"main-keyboard", MainWindowFromTheKeyboard},
     {"finder", FinderWithValue},
+    {"standard-parts", [] { return StandardParts(false); }},
+    {"divider", [] { return StandardParts(true); }},
     {"update", UpdateDialogDownloading},
     {"about", AboutBox},
 }};

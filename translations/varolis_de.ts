@@ -261,7 +261,7 @@
         <translation>kann keine Anzeige öffnen (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
     </message>
     <message>
-        <source>Usage: varolis [--help | --version | --find [VALUE]]
+        <source>Usage: varolis [--help | --version | --find [VALUE] | --combine [VALUE]]
 
 Reads four-band resistor colour codes. Click a colour in each column of the
 window: the band is painted on the resistor and its value and tolerance are
@@ -274,16 +274,22 @@ tolerance range. Open it with Ctrl+F, or from the window&apos;s context menu
 (right button, Menu key or Shift+F10). In the window, Ctrl+C copies the
 value as shown, Ctrl+Alt+C the value in ohms and Ctrl+Shift+C the colours.
 
+The standard parts window (Ctrl+P) finds the parts of a series (E3 to E192,
+or your own list) that make a value in series and in parallel, and the pairs
+of a voltage divider, each with its error and worst case.
+
 Options:
   -h, --help          print this help and exit
       --version       print the program&apos;s version and exit
       --find [VALUE]  open the colour code finder alone, with VALUE typed in
+      --combine [VALUE]
+                      open the standard parts window alone, with VALUE to make
 
 Otherwise the program opens its window; it needs a display
 (DISPLAY or WAYLAND_DISPLAY).
 </source>
         <extracomment>The output of &quot;varolis --help&quot;. Keep the option names, the link&apos;s name &quot;About &quot; (the window shows it in English) and DISPLAY, WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>Aufruf: varolis [--help | --version | --find [WERT]]
+        <translation>Aufruf: varolis [--help | --version | --find [WERT] | --combine [WERT]]
 
 Liest den Farbcode von Widerständen mit vier Ringen. Klicken Sie in jeder Spalte
 des Fensters auf eine Farbe: Der Ring wird auf den Widerstand gemalt, und sein
@@ -298,10 +304,17 @@ Fensters (rechte Maustaste, Menütaste oder Umschalt+F10). Im Fenster kopiert
 Strg+C den Wert wie angezeigt, Strg+Alt+C den Wert in Ohm und Strg+Umschalt+C
 die Farben.
 
+Das Fenster der Normbauteile (Strg+P) findet die Bauteile einer Reihe (E3 bis
+E192 oder Ihre eigene Liste), die einen Wert in Reihe und parallel ergeben,
+und die Paare eines Spannungsteilers, jeweils mit Abweichung und
+ungünstigstem Fall.
+
 Optionen:
   -h, --help          diese Hilfe ausgeben und beenden
       --version       die Version des Programms ausgeben und beenden
       --find [WERT]   nur die Farbcode-Suche öffnen, mit WERT eingetragen
+      --combine [WERT]
+                      nur das Fenster der Normbauteile öffnen, mit WERT als Ziel
 
 Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
 (DISPLAY oder WAYLAND_DISPLAY).
@@ -472,6 +485,10 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
     <message>
         <source>Right-click for more: copy the value or the colours, find the colours of a value (Ctrl+F)</source>
         <translation>Rechtsklick für mehr: Wert oder Farben kopieren, Farben zu einem Wert finden (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Standard parts…</source>
+        <translation>Normbauteile…</translation>
     </message>
 </context>
 <context>
@@ -819,6 +836,10 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
         <source>Correct the value first.</source>
         <translation>Berichtigen Sie zuerst den Wert.</translation>
     </message>
+    <message>
+        <source>Make it from standard parts…</source>
+        <translation>Aus Normbauteilen zusammensetzen…</translation>
+    </message>
 </context>
 <context>
     <name>varolis::TFormInternetUpdate</name>
@@ -852,6 +873,397 @@ Sonst öffnet das Programm sein Fenster; es braucht eine Anzeige
         <source>needs DLLs this folder does not hold: %1 — install the new version with its installer</source>
         <extracomment>%1 lists the DLLs, such as &quot;Qt6Core.dll, libstdc++-6.dll&quot;</extracomment>
         <translation>benötigt DLLs, die dieser Ordner nicht enthält: %1 — installieren Sie die neue Version mit ihrem Installationsprogramm</translation>
+    </message>
+</context>
+<context>
+    <name>varolis::TFormStandardParts</name>
+    <message>
+        <source>Value to make</source>
+        <translation>Gewünschter Wert</translation>
+    </message>
+    <message>
+        <source>Your parts</source>
+        <translation>Ihre Bauteile</translation>
+    </message>
+    <message>
+        <source>Lowest part value</source>
+        <translation>Kleinster Bauteilwert</translation>
+    </message>
+    <message>
+        <source>Highest part value</source>
+        <translation>Größter Bauteilwert</translation>
+    </message>
+    <message>
+        <source>Values left out</source>
+        <translation>Ausgelassene Werte</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Eingangsspannung</translation>
+    </message>
+    <message>
+        <source>Output voltage or ratio</source>
+        <translation>Ausgangsspannung oder Verhältnis</translation>
+    </message>
+    <message>
+        <source>Lowest total or current</source>
+        <translation>Kleinster Gesamtwert oder Strom</translation>
+    </message>
+    <message>
+        <source>Highest total or current</source>
+        <translation>Größter Gesamtwert oder Strom</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Bauteile</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Abweichung</translation>
+    </message>
+    <message>
+        <source>Worst case</source>
+        <translation>Ungünstigster Fall</translation>
+    </message>
+    <message>
+        <source>R1</source>
+        <translation>R1</translation>
+    </message>
+    <message>
+        <source>R2</source>
+        <translation>R2</translation>
+    </message>
+    <message>
+        <source>Vout</source>
+        <translation>Ua</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <source>Worst-case Vout</source>
+        <translation>Ua im ungünstigsten Fall</translation>
+    </message>
+    <message>
+        <source>My own parts</source>
+        <translation>Eigene Bauteile</translation>
+    </message>
+    <message>
+        <source>Standard parts</source>
+        <translation>Normbauteile</translation>
+    </message>
+    <message>
+        <source>5k, 3,3 kΩ …</source>
+        <translation>5k, 3,3 kΩ …</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>10k, 22k, 4k7 … one a line or with commas</source>
+        <translation>10k, 22k, 4k7 … einer je Zeile oder mit Kommas</translation>
+    </message>
+    <message>
+        <source>Largest number of parts</source>
+        <translation>Größte Anzahl an Bauteilen</translation>
+    </message>
+    <message>
+        <source>1 part</source>
+        <translation>1 Bauteil</translation>
+    </message>
+    <message>
+        <source>up to %1 parts</source>
+        <translation>bis zu %1 Bauteile</translation>
+    </message>
+    <message>
+        <source>Output given as</source>
+        <translation>Ausgang angegeben als</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>Volt</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>Verhältnis</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Grenze</translation>
+    </message>
+    <message>
+        <source>Total resistance</source>
+        <translation>Gesamtwiderstand</translation>
+    </message>
+    <message>
+        <source>Parts per leg</source>
+        <translation>Bauteile je Zweig</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Reihe</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;all</source>
+        <translation>&amp;Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Wert:</translation>
+    </message>
+    <message>
+        <source>&amp;Parts:</source>
+        <translation>An&amp;zahl:</translation>
+    </message>
+    <message>
+        <source>&amp;Input:</source>
+        <translation>&amp;Eingang:</translation>
+    </message>
+    <message>
+        <source>O&amp;utput:</source>
+        <translation>Aus&amp;gang:</translation>
+    </message>
+    <message>
+        <source>&amp;Limit:</source>
+        <translation>Li&amp;mit:</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two ends of a range</extracomment>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>&amp;Between:</source>
+        <translation>&amp;Zwischen:</translation>
+    </message>
+    <message>
+        <source>Parts per l&amp;eg:</source>
+        <translation>Bauteile je Z&amp;weig:</translation>
+    </message>
+    <message>
+        <source>Co&amp;mbination</source>
+        <extracomment>the tab that makes a value of several parts</extracomment>
+        <translation>&amp;Kombination</translation>
+    </message>
+    <message>
+        <source>&amp;Divider</source>
+        <extracomment>the tab of the voltage divider</extracomment>
+        <translation>&amp;Spannungsteiler</translation>
+    </message>
+    <message>
+        <source>&amp;Series:</source>
+        <translation>&amp;Reihe:</translation>
+    </message>
+    <message>
+        <source>&amp;Your parts:</source>
+        <translation>&amp;Ihre Bauteile:</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Bereich:</translation>
+    </message>
+    <message>
+        <source>Leave &amp;out:</source>
+        <translation>Aus&amp;lassen:</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation>&amp;Toleranz:</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <source>No answer within the range.</source>
+        <translation>Kein Ergebnis im Bereich.</translation>
+    </message>
+    <message>
+        <source>The best of %1 part values, closest first:</source>
+        <translation>Die besten aus %1 Bauteilwerten, das nächste zuerst:</translation>
+    </message>
+    <message>
+        <source>The best pairs of %1 part values, closest ratio first:</source>
+        <translation>Die besten Paare aus %1 Bauteilwerten, das nächste Verhältnis zuerst:</translation>
+    </message>
+    <message>
+        <source>%1 from Vin to Vout, %2 from Vout to 0 V</source>
+        <extracomment>a divider in words: %1 the upper leg, %2 the lower</extracomment>
+        <translation>%1 von Ue nach Ua, %2 von Ua nach 0 V</translation>
+    </message>
+    <message>
+        <source>Drawing of the chosen answer</source>
+        <translation>Schaltbild des gewählten Ergebnisses</translation>
+    </message>
+    <message>
+        <source>Colour code of %1</source>
+        <translation>Farbcode von %1</translation>
+    </message>
+    <message>
+        <source>The value</source>
+        <translation>Der Wert</translation>
+    </message>
+    <message>
+        <source>The lowest part</source>
+        <translation>Das kleinste Bauteil</translation>
+    </message>
+    <message>
+        <source>The highest part</source>
+        <translation>Das größte Bauteil</translation>
+    </message>
+    <message>
+        <source>The values left out</source>
+        <translation>Die ausgelassenen Werte</translation>
+    </message>
+    <message>
+        <source>The input voltage</source>
+        <translation>Die Eingangsspannung</translation>
+    </message>
+    <message>
+        <source>The ratio</source>
+        <translation>Das Verhältnis</translation>
+    </message>
+    <message>
+        <source>The output voltage</source>
+        <translation>Die Ausgangsspannung</translation>
+    </message>
+    <message>
+        <source>The lowest total</source>
+        <translation>Der kleinste Gesamtwert</translation>
+    </message>
+    <message>
+        <source>The lowest current</source>
+        <translation>Der kleinste Strom</translation>
+    </message>
+    <message>
+        <source>The highest total</source>
+        <translation>Der größte Gesamtwert</translation>
+    </message>
+    <message>
+        <source>The highest current</source>
+        <translation>Der größte Strom</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>an answer&apos;s error: %1 is the signed number</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 … %2</source>
+        <extracomment>a range of values: %1 the lowest, %2 the highest with its unit</extracomment>
+        <translation>%1 … %2</translation>
+    </message>
+    <message>
+        <source>%1 is still to be typed.</source>
+        <extracomment>%1 is what is missing: &quot;The value&quot;, &quot;The input voltage&quot;</extracomment>
+        <translation>%1 fehlt noch.</translation>
+    </message>
+    <message>
+        <source>%1 is no value: write it like %2.</source>
+        <extracomment>%2 shows how to write it</extracomment>
+        <translation>%1: kein Wert; schreiben Sie ihn z. B. als %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be above 0.</source>
+        <translation>%1 muss über 0 liegen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 is above the highest.</source>
+        <translation>%1 liegt über dem größten.</translation>
+    </message>
+    <message>
+        <source>The ratio must lie between 0 and 1.</source>
+        <translation>Das Verhältnis muss zwischen 0 und 1 liegen.</translation>
+    </message>
+    <message>
+        <source>The output voltage must lie between 0 and the input voltage.</source>
+        <translation>Die Ausgangsspannung muss zwischen 0 und der Eingangsspannung liegen.</translation>
+    </message>
+    <message>
+        <source>Type or paste your parts&apos; values, one a line or with commas between.</source>
+        <translation>Geben Sie die Werte Ihrer Bauteile ein oder fügen Sie sie ein, einen je Zeile oder mit Kommas.</translation>
+    </message>
+    <message>
+        <source>No part of the series lies in the range.</source>
+        <translation>Kein Bauteil der Reihe liegt im Bereich.</translation>
+    </message>
+    <message>
+        <source>More than %1 part values: narrow the range.</source>
+        <translation>Mehr als %1 Bauteilwerte: Verkleinern Sie den Bereich.</translation>
+    </message>
+    <message>
+        <source>%1 (no value)</source>
+        <translation>%1 (kein Wert)</translation>
+    </message>
+    <message>
+        <source>%1 (0 Ω)</source>
+        <translation>%1 (0 Ω)</translation>
+    </message>
+    <message>
+        <source>%1 (too large)</source>
+        <translation>%1 (zu groß)</translation>
+    </message>
+    <message>
+        <source>%1 (milliohms or megohms?)</source>
+        <translation>%1 (Milliohm oder Megaohm?)</translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <extracomment>the pieces of a list of values that give no part, each with why</extracomment>
+        <translation>Nicht verwendet: %1.</translation>
+    </message>
+    <message>
+        <source>%1 has a small m: milliohms or megohms? Write %2 for a milliohm, 1M for a megohm.</source>
+        <extracomment>%2 is a milliohm written as a number, &quot;0,001&quot;</extracomment>
+        <translation>%1 enthält ein kleines m: Milliohm oder Megaohm? Schreiben Sie %2 für ein Milliohm, 1M für ein Megaohm.</translation>
+    </message>
+</context>
+<context>
+    <name>varolis::TNetworkDrawing</name>
+    <message>
+        <source>Vin</source>
+        <extracomment>the divider&apos;s input terminal</extracomment>
+        <translation>Ue</translation>
+    </message>
+    <message>
+        <source>Vout</source>
+        <extracomment>the divider&apos;s output terminal</extracomment>
+        <translation>Ua</translation>
+    </message>
+    <message>
+        <source>0 V</source>
+        <extracomment>the divider&apos;s common terminal</extracomment>
+        <translation>0 V</translation>
     </message>
 </context>
 <context>

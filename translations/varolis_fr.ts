@@ -261,7 +261,7 @@
         <translation>impossible d&apos;ouvrir un affichage (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
     </message>
     <message>
-        <source>Usage: varolis [--help | --version | --find [VALUE]]
+        <source>Usage: varolis [--help | --version | --find [VALUE] | --combine [VALUE]]
 
 Reads four-band resistor colour codes. Click a colour in each column of the
 window: the band is painted on the resistor and its value and tolerance are
@@ -274,16 +274,22 @@ tolerance range. Open it with Ctrl+F, or from the window&apos;s context menu
 (right button, Menu key or Shift+F10). In the window, Ctrl+C copies the
 value as shown, Ctrl+Alt+C the value in ohms and Ctrl+Shift+C the colours.
 
+The standard parts window (Ctrl+P) finds the parts of a series (E3 to E192,
+or your own list) that make a value in series and in parallel, and the pairs
+of a voltage divider, each with its error and worst case.
+
 Options:
   -h, --help          print this help and exit
       --version       print the program&apos;s version and exit
       --find [VALUE]  open the colour code finder alone, with VALUE typed in
+      --combine [VALUE]
+                      open the standard parts window alone, with VALUE to make
 
 Otherwise the program opens its window; it needs a display
 (DISPLAY or WAYLAND_DISPLAY).
 </source>
         <extracomment>The output of &quot;varolis --help&quot;. Keep the option names, the link&apos;s name &quot;About &quot; (the window shows it in English) and DISPLAY, WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>Usage : varolis [--help | --version | --find [VALEUR]]
+        <translation>Usage : varolis [--help | --version | --find [VALEUR] | --combine [VALEUR]]
 
 Lit le code des couleurs des résistances à quatre anneaux. Cliquez sur une
 couleur dans chaque colonne de la fenêtre : l&apos;anneau est peint sur la
@@ -298,10 +304,17 @@ menu contextuel de la fenêtre (bouton droit, touche Menu ou Maj+F10). Dans la
 fenêtre, Ctrl+C copie la valeur telle qu&apos;affichée, Ctrl+Alt+C la valeur en
 ohms et Ctrl+Maj+C les couleurs.
 
+La fenêtre des pièces normalisées (Ctrl+P) trouve les pièces d&apos;une série
+(E3 à E192, ou votre propre liste) qui composent une valeur en série et en
+parallèle, et les paires d&apos;un diviseur de tension, chacune avec son écart
+et son pire cas.
+
 Options :
   -h, --help          affiche cette aide et quitte
       --version       affiche la version du programme et quitte
       --find [VALEUR] ouvre seule la recherche du code des couleurs, VALEUR tapée
+      --combine [VALEUR]
+                      ouvre seule la fenêtre des pièces normalisées, VALEUR à composer
 
 Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
 (DISPLAY ou WAYLAND_DISPLAY).
@@ -472,6 +485,10 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
     <message>
         <source>Right-click for more: copy the value or the colours, find the colours of a value (Ctrl+F)</source>
         <translation>Clic droit pour plus : copier la valeur ou les couleurs, trouver les couleurs d&apos;une valeur (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Standard parts…</source>
+        <translation>Pièces normalisées…</translation>
     </message>
 </context>
 <context>
@@ -819,6 +836,10 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
         <source>Correct the value first.</source>
         <translation>Corrigez d&apos;abord la valeur.</translation>
     </message>
+    <message>
+        <source>Make it from standard parts…</source>
+        <translation>La composer de pièces normalisées…</translation>
+    </message>
 </context>
 <context>
     <name>varolis::TFormInternetUpdate</name>
@@ -852,6 +873,397 @@ Sinon, le programme ouvre sa fenêtre ; il lui faut un affichage
         <source>needs DLLs this folder does not hold: %1 — install the new version with its installer</source>
         <extracomment>%1 lists the DLLs, such as &quot;Qt6Core.dll, libstdc++-6.dll&quot;</extracomment>
         <translation>il faut des DLL que ce dossier ne contient pas : %1 — installez la nouvelle version avec son programme d&apos;installation</translation>
+    </message>
+</context>
+<context>
+    <name>varolis::TFormStandardParts</name>
+    <message>
+        <source>Value to make</source>
+        <translation>Valeur à composer</translation>
+    </message>
+    <message>
+        <source>Your parts</source>
+        <translation>Vos pièces</translation>
+    </message>
+    <message>
+        <source>Lowest part value</source>
+        <translation>Plus petite valeur de pièce</translation>
+    </message>
+    <message>
+        <source>Highest part value</source>
+        <translation>Plus grande valeur de pièce</translation>
+    </message>
+    <message>
+        <source>Values left out</source>
+        <translation>Valeurs exclues</translation>
+    </message>
+    <message>
+        <source>Input voltage</source>
+        <translation>Tension d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Output voltage or ratio</source>
+        <translation>Tension de sortie ou rapport</translation>
+    </message>
+    <message>
+        <source>Lowest total or current</source>
+        <translation>Plus petit total ou courant</translation>
+    </message>
+    <message>
+        <source>Highest total or current</source>
+        <translation>Plus grand total ou courant</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Worst case</source>
+        <translation>Pire cas</translation>
+    </message>
+    <message>
+        <source>R1</source>
+        <translation>R1</translation>
+    </message>
+    <message>
+        <source>R2</source>
+        <translation>R2</translation>
+    </message>
+    <message>
+        <source>Vout</source>
+        <translation>Vs</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Courant</translation>
+    </message>
+    <message>
+        <source>Worst-case Vout</source>
+        <translation>Vs au pire cas</translation>
+    </message>
+    <message>
+        <source>My own parts</source>
+        <translation>Mes propres pièces</translation>
+    </message>
+    <message>
+        <source>Standard parts</source>
+        <translation>Pièces normalisées</translation>
+    </message>
+    <message>
+        <source>5k, 3,3 kΩ …</source>
+        <translation>5k, 3,3 kΩ …</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>10k, 22k, 4k7 … one a line or with commas</source>
+        <translation>10k, 22k, 4k7 … une par ligne ou séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>Largest number of parts</source>
+        <translation>Nombre maximal de pièces</translation>
+    </message>
+    <message>
+        <source>1 part</source>
+        <translation>1 pièce</translation>
+    </message>
+    <message>
+        <source>up to %1 parts</source>
+        <translation>jusqu&apos;à %1 pièces</translation>
+    </message>
+    <message>
+        <source>Output given as</source>
+        <translation>Sortie donnée en</translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation>volts</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>rapport</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>Total resistance</source>
+        <translation>Résistance totale</translation>
+    </message>
+    <message>
+        <source>Parts per leg</source>
+        <translation>Pièces par branche</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy all</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Copy &amp;all</source>
+        <translation>Tout &amp;copier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Value:</source>
+        <translation>&amp;Valeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Parts:</source>
+        <translation>&amp;Pièces :</translation>
+    </message>
+    <message>
+        <source>&amp;Input:</source>
+        <translation>&amp;Entrée :</translation>
+    </message>
+    <message>
+        <source>O&amp;utput:</source>
+        <translation>So&amp;rtie :</translation>
+    </message>
+    <message>
+        <source>&amp;Limit:</source>
+        <translation>&amp;Limite :</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <extracomment>between the two ends of a range</extracomment>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>&amp;Between:</source>
+        <translation>E&amp;ntre :</translation>
+    </message>
+    <message>
+        <source>Parts per l&amp;eg:</source>
+        <translation>Pièces par &amp;branche :</translation>
+    </message>
+    <message>
+        <source>Co&amp;mbination</source>
+        <extracomment>the tab that makes a value of several parts</extracomment>
+        <translation>Co&amp;mbinaison</translation>
+    </message>
+    <message>
+        <source>&amp;Divider</source>
+        <extracomment>the tab of the voltage divider</extracomment>
+        <translation>&amp;Diviseur</translation>
+    </message>
+    <message>
+        <source>&amp;Series:</source>
+        <translation>&amp;Série :</translation>
+    </message>
+    <message>
+        <source>&amp;Your parts:</source>
+        <translation>V&amp;os pièces :</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>Pla&amp;ge :</translation>
+    </message>
+    <message>
+        <source>Leave &amp;out:</source>
+        <translation>E&amp;xclure :</translation>
+    </message>
+    <message>
+        <source>&amp;Tolerance:</source>
+        <translation>&amp;Tolérance :</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+    <message>
+        <source>No answer within the range.</source>
+        <translation>Aucune réponse dans la plage.</translation>
+    </message>
+    <message>
+        <source>The best of %1 part values, closest first:</source>
+        <translation>Les meilleures parmi %1 valeurs de pièces, la plus proche d&apos;abord :</translation>
+    </message>
+    <message>
+        <source>The best pairs of %1 part values, closest ratio first:</source>
+        <translation>Les meilleures paires parmi %1 valeurs de pièces, le rapport le plus proche d&apos;abord :</translation>
+    </message>
+    <message>
+        <source>%1 from Vin to Vout, %2 from Vout to 0 V</source>
+        <extracomment>a divider in words: %1 the upper leg, %2 the lower</extracomment>
+        <translation>%1 de Ve à Vs, %2 de Vs à 0 V</translation>
+    </message>
+    <message>
+        <source>Drawing of the chosen answer</source>
+        <translation>Schéma de la réponse choisie</translation>
+    </message>
+    <message>
+        <source>Colour code of %1</source>
+        <translation>Code des couleurs de %1</translation>
+    </message>
+    <message>
+        <source>The value</source>
+        <translation>La valeur</translation>
+    </message>
+    <message>
+        <source>The lowest part</source>
+        <translation>La plus petite pièce</translation>
+    </message>
+    <message>
+        <source>The highest part</source>
+        <translation>La plus grande pièce</translation>
+    </message>
+    <message>
+        <source>The values left out</source>
+        <translation>Les valeurs exclues</translation>
+    </message>
+    <message>
+        <source>The input voltage</source>
+        <translation>La tension d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>The ratio</source>
+        <translation>Le rapport</translation>
+    </message>
+    <message>
+        <source>The output voltage</source>
+        <translation>La tension de sortie</translation>
+    </message>
+    <message>
+        <source>The lowest total</source>
+        <translation>Le plus petit total</translation>
+    </message>
+    <message>
+        <source>The lowest current</source>
+        <translation>Le plus petit courant</translation>
+    </message>
+    <message>
+        <source>The highest total</source>
+        <translation>Le plus grand total</translation>
+    </message>
+    <message>
+        <source>The highest current</source>
+        <translation>Le plus grand courant</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>an answer&apos;s error: %1 is the signed number</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 … %2</source>
+        <extracomment>a range of values: %1 the lowest, %2 the highest with its unit</extracomment>
+        <translation>%1 … %2</translation>
+    </message>
+    <message>
+        <source>%1 is still to be typed.</source>
+        <extracomment>%1 is what is missing: &quot;The value&quot;, &quot;The input voltage&quot;</extracomment>
+        <translation>%1 reste à saisir.</translation>
+    </message>
+    <message>
+        <source>%1 is no value: write it like %2.</source>
+        <extracomment>%2 shows how to write it</extracomment>
+        <translation>%1 : ce n&apos;est pas une valeur ; écrivez par exemple %2.</translation>
+    </message>
+    <message>
+        <source>%1 must be above 0.</source>
+        <translation>%1 : il faut plus de 0.</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 : valeur trop grande.</translation>
+    </message>
+    <message>
+        <source>%1 is above the highest.</source>
+        <translation>%1 : au-dessus de la limite haute.</translation>
+    </message>
+    <message>
+        <source>The ratio must lie between 0 and 1.</source>
+        <translation>Le rapport doit être compris entre 0 et 1.</translation>
+    </message>
+    <message>
+        <source>The output voltage must lie between 0 and the input voltage.</source>
+        <translation>La tension de sortie doit être comprise entre 0 et la tension d&apos;entrée.</translation>
+    </message>
+    <message>
+        <source>Type or paste your parts&apos; values, one a line or with commas between.</source>
+        <translation>Tapez ou collez les valeurs de vos pièces, une par ligne ou séparées par des virgules.</translation>
+    </message>
+    <message>
+        <source>No part of the series lies in the range.</source>
+        <translation>Aucune pièce de la série dans la plage.</translation>
+    </message>
+    <message>
+        <source>More than %1 part values: narrow the range.</source>
+        <translation>Plus de %1 valeurs de pièces : réduisez la plage.</translation>
+    </message>
+    <message>
+        <source>%1 (no value)</source>
+        <translation>%1 (pas une valeur)</translation>
+    </message>
+    <message>
+        <source>%1 (0 Ω)</source>
+        <translation>%1 (0 Ω)</translation>
+    </message>
+    <message>
+        <source>%1 (too large)</source>
+        <translation>%1 (trop grande)</translation>
+    </message>
+    <message>
+        <source>%1 (milliohms or megohms?)</source>
+        <translation>%1 (milliohms ou mégohms ?)</translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <extracomment>the pieces of a list of values that give no part, each with why</extracomment>
+        <translation>Non utilisées : %1.</translation>
+    </message>
+    <message>
+        <source>%1 has a small m: milliohms or megohms? Write %2 for a milliohm, 1M for a megohm.</source>
+        <extracomment>%2 is a milliohm written as a number, &quot;0,001&quot;</extracomment>
+        <translation>%1 : un m minuscule, milliohms ou mégohms ? Écrivez %2 pour un milliohm, 1M pour un mégohm.</translation>
+    </message>
+</context>
+<context>
+    <name>varolis::TNetworkDrawing</name>
+    <message>
+        <source>Vin</source>
+        <extracomment>the divider&apos;s input terminal</extracomment>
+        <translation>Ve</translation>
+    </message>
+    <message>
+        <source>Vout</source>
+        <extracomment>the divider&apos;s output terminal</extracomment>
+        <translation>Vs</translation>
+    </message>
+    <message>
+        <source>0 V</source>
+        <extracomment>the divider&apos;s common terminal</extracomment>
+        <translation>0 V</translation>
     </message>
 </context>
 <context>

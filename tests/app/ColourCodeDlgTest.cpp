@@ -38,18 +38,6 @@
 namespace varolis {
 namespace {
 
-// Texts are compared as UTF-8, which failures print readably.
-std::string Str(const QString& text)
-{
-    return text.toStdString();
-}
-
-// The text with its no-break spaces as plain ones.
-std::string Plain(const QString& text)
-{
-    return Str(QString(text).replace(QChar(0x00A0), QLatin1Char(' ')));
-}
-
 class ColourCodeDlgTest : public ::testing::Test {
 protected:
     // As the application's set-up does, before the first window.

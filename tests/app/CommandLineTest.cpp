@@ -99,15 +99,22 @@ TEST(CommandLineTest, AnythingElseIsRefusedInOneLineWithStatusTwo)
     }
 }
 
-TEST(CommandLineTest, FindOpensTheFinderAloneWithAnOptionalValue)
+TEST(CommandLineTest, FindAndCombineOpenTheirWindowAloneWithAnOptionalValue)
 {
     const struct {
         std::vector<const char*> arguments;
-        std::optional<std::string> value;
+        std::optional<std::string> value;    // the finder's
+        std::optional<std::string> combine;  // the standard-parts window's
     } cases[] = {
-        {{}, std::nullopt},           {{"--find"}, ""},
-        {{"--find", "4k7"}, "4k7"},   {{"--find", "10 \u03A9 \u00B15%"}, "10 \u03A9 \u00B15%"},
-        {{"--find", "-4k7"}, "-4k7"},  // the finder says why it reads no value
+        {{}, std::nullopt, std::nullopt},
+        {{"--find"}, "", std::nullopt},
+        {{"--find", "4k7"}, "4k7", std::nullopt},
+        {{"--find", "10 \u03A9 \u00B15%"}, "10 \u03A9 \u00B15%", std::nullopt},
+        {{"--find", "-4k7"}, "-4k7", std::nullopt},  // the finder says why it reads no value
+        {{"--combine"}, std::nullopt, ""},
+        {{"--combine", "5k"}, std::nullopt, "5k"},
+        {{"--combine", "4,7 k\u03A9"}, std::nullopt, "4,7 k\u03A9"},
+        {{"--combine", "5k", "--find"}, "", std::nullopt},  // the finder comes first
     };
     for (const auto& row : cases) {
         const Outcome outcome = Invoke(row.arguments);
@@ -116,12 +123,16 @@ TEST(CommandLineTest, FindOpensTheFinderAloneWithAnOptionalValue)
         std::vector<const char*> arguments = row.arguments;
         arguments.insert(arguments.begin(), "varolis");
         EXPECT_EQ(FinderValue(arguments), row.value);
+        EXPECT_EQ(CombinationValue(arguments), row.combine);
     }
-    // One value at most, and the finder once; help still wins.
+    // One value at most, and each window once; help still wins.
     EXPECT_EQ(Invoke({"--find", "4k7", "2k2"}).status, ExitUsage);
     EXPECT_EQ(Invoke({"--find", "--find"}).status, ExitUsage);
+    EXPECT_EQ(Invoke({"--combine", "5k", "6k"}).status, ExitUsage);
+    EXPECT_EQ(Invoke({"--combine", "--combine"}).status, ExitUsage);
     EXPECT_EQ(Invoke({"--find", "--help"}).status, 0);
     EXPECT_NE(Invoke({"--help"}).out.find("--find [VALUE]"), std::string::npos);
+    EXPECT_NE(Invoke({"--help"}).out.find("--combine [VALUE]"), std::string::npos);
     EXPECT_EQ(Invoke({"--find"}, {}).status, ExitNoDisplay);
 }
 

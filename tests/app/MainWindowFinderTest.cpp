@@ -1,10 +1,12 @@
 // The colour code finder from the main window: its place in the context menu
 // and its shortcut, a main window that stays as it is while the finder is
 // used, and "Show in main window", which must leave the window exactly as
-// clicks on the four cells would.
+// clicks on the four cells would. The standard-parts window from both: the
+// finder's value made of parts, and a part's colour code back in the finder.
 #include "ActiveMainWindow.h"
 
 #include "app/ColourCodeDlg.h"
+#include "app/StandardPartsDlg.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
 
 #include <map>
 #include <string>
@@ -62,6 +66,34 @@ TEST_F(MainWindowFinderTest, ContextMenuOffersTheFinderWithItsShortcut)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->actions().contains(const_cast<QAction*>(find)));
     EXPECT_EQ(Finder(), nullptr);  // made on first use
+}
+
+TEST_F(MainWindowFinderTest, StandardPartsFromTheMenuAndFromTheFinder)
+{
+    const auto parts = [this] { return form.findChild<TFormStandardParts*>(QStringLiteral("FormStandardParts")); };
+    Keys({Qt::CTRL | Qt::Key_P});
+    ASSERT_NE(parts(), nullptr);
+    EXPECT_TRUE(parts()->isVisible());
+    parts()->close();
+
+    // A value of no series, made of standard parts from the finder.
+    Keys({Qt::CTRL | Qt::Key_F});
+    auto* make = InFinder<QPushButton>("MakeFromPartsButton");
+    QTest::keyClicks(InFinder<QLineEdit>("ValueEdit"), QStringLiteral("4k7"));
+    EXPECT_FALSE(make->isVisible());  // E6 holds it
+    InFinder<QLineEdit>("ValueEdit")->clear();
+    QTest::keyClicks(InFinder<QLineEdit>("ValueEdit"), QStringLiteral("5k"));
+    ASSERT_TRUE(make->isVisible());
+    QSignalSpy answered(parts(), &TFormStandardParts::AnswersShown);
+    QTest::mouseClick(make, Qt::LeftButton);
+    EXPECT_TRUE(parts()->isVisible());
+    EXPECT_EQ(parts()->findChild<QLineEdit*>(QStringLiteral("TargetEdit"))->text(), Utf8("5,0 k\u03A9"));
+    ASSERT_TRUE(answered.wait(20'000));
+
+    // The first answer's part (10 kΩ ∥ 10 kΩ) in the finder.
+    QTest::mouseClick(parts()->findChild<QToolButton*>(QStringLiteral("Colour1Button")), Qt::LeftButton);
+    EXPECT_EQ(InFinder<QLineEdit>("ValueEdit")->text(), Utf8("10 k\u03A9"));
+    EXPECT_EQ(InFinder<QLabel>("ColoursLabel")->text(), Utf8("brown, black, orange, gold"));
 }
 
 TEST_F(MainWindowFinderTest, ShowInMainWindowSetsTheColumnsAsClicksWould)

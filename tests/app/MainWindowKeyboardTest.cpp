@@ -286,6 +286,7 @@ TEST_F(MainWindowKeyboardTest, ContextMenuOffersTheActionsFromMouseAndMenuKey)
         {"CopyOhmsAction", "Copy value in ohms", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C)},
         {"CopyColoursAction", "Copy colours", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
         {"FindColoursAction", "Find colours for a value\u2026", QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {"StandardPartsAction", "Standard parts\u2026", QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"AboutAction", "About", QKeySequence()},
     };
     std::vector<QAction*> actions;

@@ -88,8 +88,9 @@ TEST(ProgramTranslationsTest, CommandLineSpeaksTheLanguageOfLanguage)
         const char* start;  // of what the program prints
     };
     const Row rows[] = {
-        {"fr", "--help", "Usage : varolis [--help | --version | --find [VALEUR]]\n\nLit le code des couleurs"},
-        {"de", "--help", "Aufruf: varolis [--help | --version | --find [WERT]]"},
+        {"fr", "--help",
+         "Usage : varolis [--help | --version | --find [VALEUR] | --combine [VALEUR]]\n\nLit le code des couleurs"},
+        {"de", "--help", "Aufruf: varolis [--help | --version | --find [WERT] | --combine [WERT]]"},
         {"de", "--bogus", "varolis: unbekannte Option \u201E--bogus\u201C (siehe \u201Evarolis --help\u201C)\n"},
         {"en:de", "--bogus", "varolis: unknown option '--bogus' (see 'varolis --help')\n"},
         {"fr", "--version", "varolis 1."},
