@@ -17,7 +17,6 @@
 #include "update/Download.h"
 #include "update/FileReplacement.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -27,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace varolis {
 namespace {
@@ -49,9 +49,8 @@ std::optional<Fault> Transfer(LocalHttpServer& server, const std::string& path,
     const bool cancelled = false;
     Download download(cancelled);
     download.SetStallTimeout(stall);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (download.DownloadToStream(QString::fromStdString(server.Url(path)), buffer)) {
+    std::vector<std::string> lines;
+    if (download.DownloadToStrings(QString::fromStdString(server.Url(path)), lines)) {
         return std::nullopt;
     }
     return download.Failure();

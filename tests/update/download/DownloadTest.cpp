@@ -98,7 +98,7 @@ protected:
     Received IntoPrivateFile(Download& by, const QString& url)
     {
         PrivateFile file(Stem());
-        EXPECT_TRUE(file.IsOpen()) << file.Reason();
+        EXPECT_TRUE(file.IsOpen()) << file.CreationFault().SystemWords();
         const bool result = test::DownloadToPrivateFile(by, url, file);
         file.Close();
         return {result, Content(file)};
