@@ -135,11 +135,11 @@ bool IsAlwaysPresentLibrary(std::string_view name)
 std::vector<std::string> MissingLibraries(const std::filesystem::path& program, const std::filesystem::path& folder,
                                           const std::optional<std::filesystem::path>& systemFolder)
 {
-    const FileOpening opening = RegularFile::Open(program);
-    if (!opening.file) {
+    const Result<RegularFile> opening = RegularFile::Open(program);
+    if (!opening) {
         return {};
     }
-    const BinaryFile file(*opening.file);
+    const BinaryFile file(*opening);
     const std::optional<std::vector<std::string>> imports = ImportedLibraries(file);
     if (!imports) {
         return {};
